@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace vado {
+
+// A calendar date as its day number within the year (1 = 1 January) and the year.
+struct DAYDATE {
+  int daynr = 0;
+  int year = 0;
+  bool operator==(const DAYDATE&) const = default;
+};
+
+// Gregorian leap rule.
+bool isLeap(int year);
+
+// Day number of (day, month) in `year`; the day is not compared with the
+// month's length (31 April is 1 May). The month must lie in 1..12: readers
+// check dates from files with CHECKDATE before they call this.
+int DATONR(int year, int month, int day);
+
+// Month and day of a day number; a day number above the year's length stays
+// in December (day 366 of 2001 is 32 December).
+void NRTODA(int year, int daynr, int& month, int& day);
+
+// Days from date 1 to date 2: negative when date 2 is the earlier one.
+int FROMTO(int daynr1, int year1, int daynr2, int year2);
+
+// Stops the model when a date read from file `filnam` has a month outside
+// 1..12 or a day outside 1..31 (`dayMin` lets a reader accept day 0), after a
+// log line naming the file and the date.
+void CHECKDATE(int logf, const std::string& filnam, int day, int month, int dayMin = 1);
+
+}  // namespace vado

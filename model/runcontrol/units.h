@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "runcontrol/linefile.h"
+
+namespace vado {
+
+// A sequential text output file. Records are written whole; the buffer is
+// flushed on close and on every model stop.
+class OutFile {
+ public:
+  OutFile() = default;
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+  ~OutFile() { close(); }
+
+  bool open(const std::string& path);
+  void close();
+  bool isOpen() const { return f_ != nullptr; }
+  // One record: the text and a line end.
+  void line(std::string_view text);
+  // Raw bytes (unformatted files).
+  void write(const void* data, std::size_t size);
+  void flush();
+  const std::string& name() const { return name_; }
+
+ private:
+  std::FILE* f_ = nullptr;
+  std::string name_;
+};
+
+// The table of file units. Every file of the model is opened on a unit number
+// that FINDUNIT gives and closed by its owner through closeUnit.
+inline constexpr int MAXUNIT = 200;
+
+// First even unit number at or above `start` on which no file is open.
+int FINDUNIT(int start);
+
+bool isOpen(int unit);
+
+// Opens an existing text file for sequential reading (status "OLD"). A file
+// that cannot be read is a read error naming it.
+LineFile& openInput(int unit, const std::string& path);
+
+// Opens a text file for writing. `status` "NEW" requires that the file does
+// not exist yet (otherwise the model stops naming the file); "UNKNOWN" and
+// "OLD" create it or replace its contents. Trailing blanks of the status are
+// ignored, case too.
+OutFile& openOutput(int unit, const std::string& path, std::string_view status);
+
+LineFile& inputOn(int unit);
+OutFile& outputOn(int unit);
+
+// Closes the file on `unit`; a unit without an open file is left alone.
+void closeUnit(int unit);
+// Flushes and closes every open file (the stop protocol).
+void closeAll();
+
+// Writes one record to the file on `unit` (the log and every output writer).
+void writeLine(int unit, std::string_view text);
+
+}  // namespace vado
