@@ -1,0 +1,36 @@
+#include <string>
+
+#include "output/outlib.h"
+#include "output/writers.h"
+#include "runcontrol/fortfmt.h"
+
+namespace vado {
+
+void OUTINC(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const CLOCK& clock,
+            const BALTOT& bal) {
+  if (files.FLINC == 0) {
+    OutFile& out = openRunFile(files.UNINC, runset.PATH, runset.SUBRUNS[clock.IRUN].OUTFIL,
+                               ".INC", outset.STATUS);
+    out.line("* Water balance increments (cm/period)");
+    out.line("");
+    out.line("*      Date Day    Rain   Irrig  Interc  Runoff   Transpiration     Evaporation Drainage QBottom");
+    out.line("*dd/mm/yyyy  nr   gross   gross                     pot     act     pot     act      net     net");
+    out.line("*<========><==><======><======><======><======><======><======><======><======><=======><======>");
+    files.FLINC = 1;
+  }
+
+  std::string row;
+  putDate(row, clock.DAYNR, clock.IYEAR, clock.T);
+  for (double value : {bal.IRAIN, bal.IGIRD, bal.IINTC, bal.IRUNO, bal.IPTRA, bal.ITRA, bal.IPEVA,
+                       bal.IEVAP}) {
+    putF(row, value, 8, 3);
+  }
+  // The interval drainage already holds the rapid drainage through cracks
+  // (unlike the cumulative CQDRA), so IQDRAR is not added a second time: the
+  // increments of a run then add up to the lateral flux of .WBA.
+  putF(row, bal.IQDRA, 9, 3);
+  putF(row, bal.IQBOT, 8, 3);
+  outputOn(files.UNINC).line(row);
+}
+
+}  // namespace vado
