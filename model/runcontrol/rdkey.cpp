@@ -19,7 +19,8 @@ namespace {
 const std::string FILNAM = "VADO.KEY    ";
 
 // A date key of three integers (day, month, year), each within lower..3000,
-// checked as a calendar date before it is converted.
+// checked as a calendar date before it is converted; day 0 (the last day of
+// the month before) passes only where the range lets it.
 DAYDATE readDateKey(int unit, int logf, const char* label, int lower) {
   int v[3] = {};
   RFINTR(unit, FILNAM, logf, label, lower, 3000, v, 3, 3);
