@@ -7,6 +7,7 @@
 #include "runcontrol/cropcal.h"
 #include "runcontrol/profil.h"
 #include "runcontrol/runset.h"
+#include "soil/hydpar.h"
 #include "soil/nodes.h"
 
 namespace vado {
@@ -20,6 +21,7 @@ struct VadoState {
   CLOCK clock;
   CROPCAL cropcal;
   NODES nodes;
+  HYDPAR hydpar;  // the soil hydraulic functions of each layer (filled by the soil module)
   METDAY metday;
   CROPSOIL cropsoil;
   IRRDAY irrday;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runcontrol/farray.h"
+#include "runcontrol/profil.h"
+#include "soil/hydpar.h"
+#include "soil/nodes.h"
+
+namespace vado {
+
+// The soil hydraulic functions at node i, for a closed-form layer with the
+// node's own theta_r, theta_s and alpha (hysteresis and the mobile fraction
+// change them), or for a tabulated layer. Heads in cm, conductivities in cm/d.
+
+// Water content at head h.
+double THENODE(int i, double h, const NODES& nodes, const HYDPAR& hyd);
+
+// Head at water content theta; at saturation the head that is hydrostatic
+// with the node above (for node 1: its depth below the surface).
+double PRHNODE(int i, double theta, const NODES& nodes, const HYDPAR& hyd);
+
+// Conductivity at water content theta. With preferential flow (SWMOBI 1) the
+// unsaturated range is multiplied by the node's mobile fraction FMOB.
+double HCONODE(int i, double theta, const NODES& nodes, const HYDPAR& hyd, int SWMOBI,
+               const Arr<double, MACP>& FMOB);
+
+// Differential moisture capacity d(theta)/dh at head h, 1/cm. With
+// preferential flow it includes the change of the mobile fraction.
+double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PROFIL& profil,
+               const Arr<double, MAHO>& FMSLOP);
+
+// Mobile fraction of layer L at head h: the line through (PF1, FM1) with
+// slope FMSLOP over x = log10(-h) (0 above -1 cm), limited to 0.3 .. 1.
+double mobileFraction(double h, int L, const PROFIL& profil, const Arr<double, MAHO>& FMSLOP);
+
+}  // namespace vado
