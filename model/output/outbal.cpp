@@ -93,8 +93,7 @@ void OUTBAL(const RUNSET& runset, const CLOCK& clock, const PROFIL& profil, cons
   out.line(line);
 
   const int n = profil.NUMNOD;
-  line = "Depth soil profile ";
-  line += ':';
+  line = "Depth soil profile :";
   putF(line, -nodes.Z[n] + 0.5 * profil.DZ[n], 8, 2);
   line += " cm";
   out.line(line);
