@@ -56,3 +56,11 @@ TEST(StopProtocol, ConsoleTextAndReadErrorDetail) {
   EXPECT_EQ(dir.read("VADO207d.LOG"), " Read error in file data/X.CAL, line 4: cannot read the crop calendar row\n");
   EXPECT_FALSE(isOpen(logf));
 }
+
+TEST(Console, AFullLineEndsAPendingProgressLineFirst) {
+  testing::internal::CaptureStdout();
+  CONSOLEPUT("\r   2001  12");
+  CONSOLEPUT("\r   2001  13");
+  CONSOLE(" VADO 2.07d ready");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\r   2001  12\r   2001  13\n VADO 2.07d ready\n");
+}
