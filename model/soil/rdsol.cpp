@@ -8,6 +8,7 @@
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/stop.h"
+#include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
 
 namespace vado {
@@ -37,21 +38,11 @@ void logAndConsole(int logf, const std::string& line) {
 void readTable(LineFile& file, int logf, const std::string& filnam, int L, HYDPAR& hyd) {
   std::array<double, MATAB> th{}, h{}, k{};
   int rows = 0;
-  for (;;) {
-    const std::string* rec = file.next();
-    if (rec == nullptr) READERROR(file.name(), file.lineNumber(), "a row of the table (end of file)");
-    bool blank, comment;
-    ANALIN(*rec, blank, comment);
-    if (blank) continue;
-    if (comment) {
-      if (rows == 0) continue;
-      break;
-    }
+  while (nextTableRow(file, rows, "a row of the table")) {
     if (rows == MATAB) {
       writeLine(logf, " Fatal error in file: " + filnam + ": more than 99 rows in the table");
       STOP("RDSOL - table too long");
     }
-    file.backspace();
     ListReader(file, "a row of the table").read(th[rows]).read(h[rows]).read(k[rows]);
     ++rows;
   }
