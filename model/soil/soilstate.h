@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runcontrol/farray.h"
+#include "soil/baltot.h"
+#include "soil/bbcset.h"
+#include "soil/sltset.h"
+
+namespace vado {
+
+// What the soil module keeps between its calls besides NODES. It starts as
+// zero, is never reset as a whole and survives from one run to the next.
+struct SoilState {
+  BALTOT bal;  // balance totals and the storages VOLACT, VOLINI, SAMINI
+  BBCSET bbc;  // bottom boundary settings of the run
+  SLTSET slt;  // solute settings
+
+  // Per-node working arrays of the hydraulic functions and the head solver.
+  Arr<double, MACP> HM1;         // head at the start of the step, cm
+  Arr<int, MACP> HYSDIR;         // hysteresis branch: +1 wetting, -1 drying
+  Arr<double, MACP> CAPNOD;      // differential moisture capacity, 1/cm
+  Arr<double, MACP> KNODE;       // conductivity of each node, cm/d
+  Arr<double, MACP + 1> KMEAN;   // conductivity across the upper boundary of a node; NUMNOD+1: bottom
+  Arr<double, MACP> FMOB;        // mobile fraction (1 without preferential flow)
+  Arr<double, MACP> DTHIM;       // change of immobile water content since the start of the step
+  Arr<double, MAHO> FMSLOP;      // slope of each layer's mobile-fraction line
+  Arr<double, MACP> DZFRDN;      // (DZ(i)/2) / DISNOD(i+1)
+  Arr<double, MACP> DZFRUP;      // (DZ(i)/2) / DISNOD(i)
+
+  // Solid phase for solute sorption and heat flow.
+  Arr<double, MAHO> BDENS;       // dry bulk density of each layer, g/cm3
+  Arr<double, MACP> FQUARTZ;     // volume fraction of sand plus silt
+  Arr<double, MACP> FCLAY;       // volume fraction of clay
+  Arr<double, MACP> FORG;        // volume fraction of organic matter
+
+  // Solute state per node, mg/cm3 (of water, or of soil for CMSY and CISY).
+  Arr<double, MACP> CIM;         // concentration in the immobile water
+  Arr<double, MACP> CMLW;        // working copy of the concentration
+  Arr<double, MACP> CMSY;        // dissolved plus sorbed, mobile part
+  Arr<double, MACP> CISY;        // dissolved plus sorbed, immobile part
+
+  FArray<double, 1, 4> GWLHIS;   // the last four groundwater levels, cm
+
+  // Shrinkage cracks.
+  double SHRINB = 0, SHRINC = 0; // exponent and linear coefficient of residual shrinkage
+  int NODZNC = 0;                // node at the crack evaluation depth ZNCRACK
+  Arr<double, MACP> QCRIN;       // lateral infiltration from the cracks, cm/d
+  double CRAREA = 0;             // crack share of the soil surface
+  double PONDCR = 0;             // ponding water that moves into the cracks in the step, cm
+  double QCRACK = 0;             // sum of QCRIN, cm/d
+  double QDRAR = 0;              // rapid drainage from the cracks, cm/d
+  double VCRACK = 0;             // water stored in the cracks, cm
+  double VCRACKM1 = 0;           // VCRACK at the previous WATCON
+
+  // Storages.
+  double VOLSAT = 0;             // water the profile holds at saturation, cm
+  double VOLM1 = 0;              // VOLACT at the previous WATCON, cm
+};
+
+}  // namespace vado
