@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runcontrol/stop.h"
 #include "soil/nodefun.h"
 
 namespace vado {
@@ -43,6 +44,13 @@ void UPDATE(const PROFIL& profil, const HYDPAR& hyd, NODES& nodes, SoilState& so
       nodes.THETAS[i] = nodes.THETAR[i] + (thnow - nodes.THETAR[i]) / sed;
     }
     soil.CAPNOD[i] = DMCNODE(i, h, nodes, hyd, profil, soil.FMSLOP);
+  }
+}
+
+void checkHysteresisLayers(int SWHYST, int NUMLAY, const HYDPAR& hyd) {
+  if (SWHYST == 0) return;
+  for (int L = 1; L <= NUMLAY; ++L) {
+    if (hyd.SWPHYS[L] == 0) STOP("Hysteresis option not allowed");
   }
 }
 

@@ -13,4 +13,9 @@ namespace vado {
 // switch is suppressed. Needs closed-form functions in every layer.
 void UPDATE(const PROFIL& profil, const HYDPAR& hyd, NODES& nodes, SoilState& soil);
 
+// With hysteresis (SWHYST not 0) the first tabulated layer of 1..NUMLAY stops
+// the model with "Hysteresis option not allowed" (the soil module's check
+// once all layers are read).
+void checkHysteresisLayers(int SWHYST, int NUMLAY, const HYDPAR& hyd);
+
 }  // namespace vado

@@ -21,7 +21,7 @@ void checkProfile(const PROFIL& profil, int logf) {
   for (int L = 1; L <= profil.NUMLAY; ++L) {
     if (!(profil.OrgMat[L] < 1.0)) {
       writeLine(logf, " Fatal error in the soil profile file: OrgMat of layer " + std::to_string(L) +
-                          " =" + fmtG(profil.OrgMat[L], 12, 4) + " should be smaller than 1");
+                          " =" + fmtF(profil.OrgMat[L], 8, 4) + " should be smaller than 1");
       STOP("Check log file");
     }
     if (profil.SWMOBI == 1 && profil.PF2[L] == profil.PF1[L]) {

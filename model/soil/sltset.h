@@ -8,8 +8,8 @@ namespace vado {
 struct SLTSET {
   Arr<double, MACP> CMLI;  // initial concentration of each node, mg/cm3
   double KF = 0;           // Freundlich coefficient, cm3/mg
-  double FREXP = 1;        // Freundlich exponent
-  double CREF = 1;         // reference concentration of the isotherm, mg/cm3
+  double FREXP = 0;        // Freundlich exponent
+  double CREF = 0;         // reference concentration of the isotherm, mg/cm3
   double KMOBIL = 0;       // transfer coefficient between mobile and immobile water, 1/d
 };
 

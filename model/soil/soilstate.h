@@ -38,7 +38,7 @@ struct SoilState {
   Arr<double, MACP> CMSY;        // dissolved plus sorbed, mobile part
   Arr<double, MACP> CISY;        // dissolved plus sorbed, immobile part
 
-  FArray<double, 1, 4> GWLHIS;   // the last four groundwater levels, cm
+  Arr<double, 4> GWLHIS;         // the last four groundwater levels, cm
 
   // Shrinkage cracks.
   double SHRINB = 0, SHRINC = 0; // exponent and linear coefficient of residual shrinkage

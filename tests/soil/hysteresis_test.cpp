@@ -108,3 +108,18 @@ TEST_F(Hysteresis, WettingNearSaturationKeepsThetaR) {
   EXPECT_EQ(nodes.THETAR[1], 0.05);
   EXPECT_EQ(nodes.THETAS[1], 0.42);
 }
+
+TEST(HysteresisCheck, TabulatedLayerRefused) {
+  HYDPAR hyd;
+  hyd.SWPHYS[1] = 1;
+  hyd.SWPHYS[2] = 0;
+  TempDir dir;
+  for (int swhyst : {0, 1, 2}) {
+    Outcome o = run(dir, [&] {
+      checkHysteresisLayers(swhyst, 1, hyd);
+      checkHysteresisLayers(swhyst, 2, hyd);
+    });
+    EXPECT_EQ(o.code, swhyst == 0 ? 0 : EXIT_STOPPED) << swhyst;
+    EXPECT_EQ(o.console, swhyst == 0 ? "" : "Hysteresis option not allowed\n") << swhyst;
+  }
+}

@@ -239,7 +239,7 @@ TEST_F(Initsol, Refusals) {
   };
   const Case cases[] = {
       {"organic matter 1", [](PROFIL& p) { p.OrgMat[2] = 1; },
-       " Fatal error in the soil profile file: OrgMat of layer 2 =   1.000     should be smaller than 1\n",
+       " Fatal error in the soil profile file: OrgMat of layer 2 =  1.0000 should be smaller than 1\n",
        "Check log file\n"},
       {"PF2 = PF1", [](PROFIL& p) { p.SWMOBI = 1; p.PF1[1] = p.PF2[1] = 2; },
        " Fatal error in the soil profile file: PF2 of layer 1 should differ from PF1\n", "Check log file\n"},
