@@ -115,7 +115,7 @@ TEST(HysteresisCheck, TabulatedLayerRefused) {
   hyd.SWPHYS[2] = 0;
   TempDir dir;
   for (int swhyst : {0, 1, 2}) {
-    Outcome o = run(dir, [&] {
+    Outcome o = runReader(dir, [&] {
       checkHysteresisLayers(swhyst, 1, hyd);
       checkHysteresisLayers(swhyst, 2, hyd);
     });

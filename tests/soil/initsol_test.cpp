@@ -29,7 +29,7 @@ class Initsol : public testing::Test {
     for (int L = 1; L <= profil.NUMLAY; ++L) profil.BOTCOM[L] = botcom[L - 1];
   }
   Outcome init(int SWSOLU = 0, double T = 0) {
-    return run(dir, [&] { INITSOL(profil, hyd, SWSOLU, T, 0.01, LOG, nodes, soil); });
+    return runReader(dir, [&] { INITSOL(profil, hyd, SWSOLU, T, 0.01, LOG, nodes, soil); });
   }
   TempDir dir;
   HYDPAR hyd;

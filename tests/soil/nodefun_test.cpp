@@ -193,7 +193,7 @@ TEST(TableFunctions, ConductivityBelowTheTableStops) {
   nodes.THETAS[1] = 0.45;
   Arr<double, MACP> fmob;
   TempDir dir;
-  Outcome o = run(dir, [&] { HCONODE(1, 0.0499, nodes, hyd, 0, fmob); });
+  Outcome o = runReader(dir, [&] { HCONODE(1, 0.0499, nodes, hyd, 0, fmob); });
   EXPECT_EQ(o.code, EXIT_STOPPED);
   EXPECT_EQ(o.console, "HCONODE - calculated water content outside range\n");
 }

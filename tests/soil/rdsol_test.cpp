@@ -42,7 +42,7 @@ Read readFile(const std::string& text, int SWHYST = 0, int SWMOBI = 0, int L = 1
   dir.write("LAYER.SOL", text);
   Read r;
   Arr<double, MAXRUN> fscale;
-  r.out = run(dir, [&] { RDSOL("LAYER", dir.folder(), L, 0, 0, fscale, 1, LOG, SWHYST, SWMOBI, r.hyd); });
+  r.out = runReader(dir, [&] { RDSOL("LAYER", dir.folder(), L, 0, 0, fscale, 1, LOG, SWHYST, SWMOBI, r.hyd); });
   return r;
 }
 
@@ -83,7 +83,7 @@ TEST(RDSOL, ScalingOfOneLayer) {
   Arr<double, MAXRUN> fscale;
   fscale[1] = 1.5;
   fscale[2] = 2.0;
-  Outcome o = run(dir, [&] {
+  Outcome o = runReader(dir, [&] {
     for (int L = 1; L <= 2; ++L) RDSOL("A", dir.folder(), L, 1, 2, fscale, 2, LOG, 0, 0, hyd);
   });
   ASSERT_EQ(o.code, 0) << o.console;
@@ -169,7 +169,7 @@ TEST(RDSOL, MissingFile) {
   TempDir dir;
   HYDPAR hyd;
   Arr<double, MAXRUN> fscale;
-  Outcome o = run(dir, [&] { RDSOL("NONE    ", dir.folder(), 1, 0, 0, fscale, 1, LOG, 0, 0, hyd); });
+  Outcome o = runReader(dir, [&] { RDSOL("NONE    ", dir.folder(), 1, 0, 0, fscale, 1, LOG, 0, 0, hyd); });
   EXPECT_EQ(o.code, EXIT_STOPPED);
   EXPECT_EQ(o.log, "VADO can not find the input file: " + dir.folder() + "NONE.SOL\n");
   EXPECT_EQ(o.console, "The .SOL file was not found: VADO stopped !\n");

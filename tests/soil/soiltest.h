@@ -1,38 +1,20 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "common/tempdir.h"
+#include "runcontrol/reader_run.h"
 #include "runcontrol/profil.h"
-#include "runcontrol/stop.h"
-#include "runcontrol/units.h"
 #include "soil/hydpar.h"
 #include "soil/nodes.h"
 #include "soil/rdsol.h"
 
 namespace soiltest {
 
-constexpr int LOG = 90;
-
-struct Outcome {
-  int code;             // 0 when the body returned, else the stop's exit code
-  std::string console;  // what was printed
-  std::string log;      // what the log holds
-};
-
-// Runs `body` with the log open in `dir`, catching a model stop.
-inline Outcome run(const TempDir& dir, const std::function<void()>& body) {
-  vado::openOutput(LOG, dir.file("VADO207d.LOG"), "UNKNOWN");
-  vado::registerLog(LOG);
-  testing::internal::CaptureStdout();
-  int code = vado::runProtected(body);
-  std::string console = testing::internal::GetCapturedStdout();
-  vado::registerLog(-1);
-  vado::closeAll();
-  return {code, console, dir.read("VADO207d.LOG")};
-}
+using readertest::LOG;
+using readertest::Outcome;
+using readertest::runReader;
 
 // The closed-form soil most tests use: theta_r 0.01, theta_s 0.42,
 // Ks 20 cm/d, alpha 0.02 /cm, lambda 0.5, n 1.5 (wetting alpha 0.04).
@@ -50,7 +32,7 @@ inline void readLayer(vado::HYDPAR& hyd, int L, const std::string& text, int SWH
   TempDir dir;
   dir.write("LAYER.SOL", text);
   vado::Arr<double, vado::MAXRUN> fscale;
-  Outcome o = run(dir, [&] { vado::RDSOL("LAYER", dir.folder(), L, 0, 0, fscale, 1, LOG, SWHYST, 0, hyd); });
+  Outcome o = runReader(dir, [&] { vado::RDSOL("LAYER", dir.folder(), L, 0, 0, fscale, 1, LOG, SWHYST, 0, hyd); });
   ASSERT_EQ(o.code, 0) << o.console;
 }
 
