@@ -1,12 +1,31 @@
-#include <cstdlib>
+#include "runcontrol/modules.h"
+#include "runcontrol/vado.h"
 
-#include "runcontrol/console.h"
-#include "runcontrol/stop.h"
+namespace {
+
+// The modules the program drives. Those not built yet stand here inert: the
+// soil, irrigation and the crop models do nothing and the weather leaves
+// METDAY at zero, so the clock still steps through every run and day.
+class ModelModules : public vado::Modules {
+ public:
+  void SOIL(int, vado::VadoState&) override {}
+  void IRRIG(int, vado::VadoState&) override {}
+  void METEO(vado::VadoState&) override {}
+  void CROPS(int, vado::VadoState&) override {}
+  void CROPD(int, vado::VadoState&) override {}
+  void GRASS(int, vado::VadoState&) override {}
+  // Bare soil: no roots, no leaves, no crop factor, and no crop started.
+  void NOCROP(vado::VadoState& s) override {
+    s.cropsoil.RDNEG = 0;
+    s.cropsoil.LAI = 0;
+    s.cropsoil.CF = 0;
+    s.cropcal.FLCROPINIT = 0;
+  }
+};
+
+}  // namespace
 
 int main() {
-  int code = vado::runProtected([] {
-    vado::CONSOLE("");
-    vado::CONSOLE(" Running VADO ....");
-  });
-  return code;
+  ModelModules modules;
+  return vado::VADO(modules);
 }

@@ -9,6 +9,10 @@ namespace vado {
 // The crop calendars of all runs (three positions each) and the position
 // and state of the current crop.
 struct CROPCAL {
+  CROPCAL() {
+    CRPFIL.fill(std::string(8, ' '));
+    CAPFIL.fill(std::string(8, ' '));
+  }
   Arr2<std::string, 3, MAXRUN> CRPFIL;   // crop data file, 8 characters
   FArray<FArray<int, 0, 3>, 1, MAXRUN> CROPTYPE;  // CROPTYPE[run][position]; position 0 is 0
   Arr2<std::string, 3, MAXRUN> CAPFIL;   // scheduling file, 8 characters; blank: none

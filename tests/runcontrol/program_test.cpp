@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string RUN = std::string(VADO_SOURCE_DIR) + "/tests/runcontrol/data/run/";
+
+// The key file in the folder, the soil profile and the calendar in data/.
+void inputFiles(const TempDir& dir) {
+  fs::create_directories(dir.path() / "data");
+  fs::copy_file(RUN + "VADO.KEY", dir.path() / "VADO.KEY");
+  fs::copy_file(RUN + "FIELD.VAD", dir.path() / "data/FIELD.VAD");
+  fs::copy_file(RUN + "CROPS.CAL", dir.path() / "data/CROPS.CAL");
+}
+
+// Runs the program in `dir`; returns its exit code, its console in `out`.
+int runVado(const TempDir& dir, std::string& out) {
+  std::string command = "cd '" + dir.path().string() + "' && '" + VADO_BINARY +
+                        "' > console.txt 2>&1";
+  int status = std::system(command.c_str());
+  out = dir.read("console.txt");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(Program, NormalEndLeavesAnEmptyMarkerAndExits99) {
+  TempDir dir;
+  inputFiles(dir);
+  dir.write("SUC.CEX", "from an earlier run");
+  dir.write("VADO207d.LOG", "an old log\n");
+  std::string out;
+  EXPECT_EQ(runVado(dir, out), 99);
+  EXPECT_EQ(out, "\n Running VADO ....\n VADO 2.07d ready\n99\n");
+  ASSERT_TRUE(dir.exists("SUC.CEX"));
+  EXPECT_EQ(dir.read("SUC.CEX"), "");
+  ASSERT_TRUE(dir.exists("VADO207d.LOG"));
+  EXPECT_EQ(dir.read("VADO207d.LOG"), "");
+}
+
+TEST(Program, AStopLeavesNoMarkerEvenAnOldOne) {
+  struct Case {
+    const char* name;
+    void (*damage)(const TempDir&);
+    int code;
+    std::string console, log;
+  } cases[] = {
+      {"no key file", [](const TempDir& d) { fs::remove(d.path() / "VADO.KEY"); }, 1,
+       "\n Running VADO ....\nThe VADO.KEY file was not found: VADO stopped !\n",
+       "VADO can not find the input file VADO.KEY\n"},
+      {"no calendar", [](const TempDir& d) { fs::remove(d.path() / "data/CROPS.CAL"); }, 1,
+       "\n Running VADO ....\nThe .CAL file was not found: VADO stopped !\n",
+       "VADO can not find the input file\ndata/CROPS.CAL\n"},
+      {"calendar row cut short",
+       [](const TempDir& d) { d.write("data/CROPS.CAL", "* crops\n 'MAIZE' 2 '' 1 5\n"); }, 2, "", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    inputFiles(dir);
+    k.damage(dir);
+    dir.write("SUC.CEX", "");
+    std::string out;
+    EXPECT_EQ(runVado(dir, out), k.code);
+    EXPECT_FALSE(dir.exists("SUC.CEX"));
+    std::string log = dir.read("VADO207d.LOG");
+    if (k.code == 2) {
+      // The read error names the file and line, on the console and in the log.
+      EXPECT_NE(out.find("CROPS.CAL, line 2"), std::string::npos) << out;
+      EXPECT_NE(log.find("CROPS.CAL, line 2"), std::string::npos) << log;
+      continue;
+    }
+    EXPECT_EQ(out, k.console);
+    EXPECT_EQ(log, k.log);
+  }
+}
