@@ -13,12 +13,15 @@ namespace fs = std::filesystem;
 
 const std::string RUN = std::string(VADO_SOURCE_DIR) + "/tests/runcontrol/data/run/";
 
-// The key file in the folder, the soil profile and the calendar in data/.
+// The key file in the folder, the soil profile, the calendar and the weather
+// in data/ (the weather files' names on disk are in lower case).
 void inputFiles(const TempDir& dir) {
   fs::create_directories(dir.path() / "data");
   fs::copy_file(RUN + "VADO.KEY", dir.path() / "VADO.KEY");
   fs::copy_file(RUN + "FIELD.VAD", dir.path() / "data/FIELD.VAD");
   fs::copy_file(RUN + "CROPS.CAL", dir.path() / "data/CROPS.CAL");
+  fs::copy_file(RUN + "weather.001", dir.path() / "data/weather.001");
+  fs::copy_file(RUN + "weather.002", dir.path() / "data/weather.002");
 }
 
 // Runs the program in `dir`; returns its exit code, its console in `out`.
@@ -59,6 +62,9 @@ TEST(Program, AStopLeavesNoMarkerEvenAnOldOne) {
       {"no calendar", [](const TempDir& d) { fs::remove(d.path() / "data/CROPS.CAL"); }, 1,
        "\n Running VADO ....\nThe .CAL file was not found: VADO stopped !\n",
        "VADO can not find the input file\ndata/CROPS.CAL\n"},
+      {"no weather of the second year", [](const TempDir& d) { fs::remove(d.path() / "data/weather.002"); }, 1,
+       "\n Running VADO ....\nMeteorological data file was not found: VADO stopped!\n",
+       "VADO can not find the input file\ndata/WEATHER.002\n"},
       {"calendar row cut short",
        [](const TempDir& d) { d.write("data/CROPS.CAL", "* crops\n 'MAIZE' 2 '' 1 5\n"); }, 2, "", ""},
   };
