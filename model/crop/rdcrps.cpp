@@ -1,0 +1,102 @@
+#include "crop/rdcrps.h"
+
+#include "runcontrol/console.h"
+#include "runcontrol/filenames.h"
+#include "runcontrol/keyword.h"
+#include "runcontrol/precision.h"
+#include "runcontrol/stop.h"
+#include "runcontrol/tables.h"
+#include "runcontrol/units.h"
+
+namespace vado {
+
+namespace {
+
+[[noreturn]] void refuse(int logf, const std::string& msg) {
+  writeLine(logf, msg);
+  CONSOLE(msg);
+  STOP("Check log file");
+}
+
+// Scales the densities so that the table integrates to 1 over the relative
+// depths 0..1, by the midpoint rule over ten slices. The slice width is kept
+// in single precision, as the root uptake's tables were always scaled.
+void normaliseRootDensity(int logf, const std::string& filnam, CROPSPAR& p) {
+  const double width = sp(0.1);
+  double sum = 0;
+  double depth = 0.05;
+  for (int k = 1; k <= 10; ++k) {
+    sum += AFGEN(p.RDCTB.data(), p.NRDCTB, depth) * width;
+    depth += 0.1;
+  }
+  // A table without roots cannot be scaled, and would take no water.
+  if (sum <= 0) refuse(logf, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are all 0");
+  const double factor = 1.0 / sum;
+  for (int i = 2; i <= p.NRDCTB; i += 2) p.RDCTB[i] *= factor;
+}
+
+}  // namespace
+
+void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSPAR& p) {
+  const std::string name = fullFileName(PATH, CRPFIL, ".CRP");
+  const std::string filnam = shortFileName(CRPFIL, ".CRP");
+  const std::string found = findFile(name);
+  if (found.empty()) {
+    writeLine(LOGF, "VADO can not find the input file");
+    writeLine(LOGF, name);
+    STOP("The .CRP file was not found: VADO stopped !");
+  }
+  const int unit = FINDUNIT(10);
+  openInput(unit, found);
+  auto real = [&](const char* label, float lower, float upper) {
+    return RSDOUR(unit, filnam, LOGF, label, lower, upper);
+  };
+  auto integer = [&](const char* label, int lower, int upper) {
+    return RSINTR(unit, filnam, LOGF, label, lower, upper);
+  };
+  // A table is used by whole pairs; one without a pair describes nothing.
+  auto table = [&](const char* label, float lower, float upper, double* values, int nmax) {
+    int n = RADOUR(unit, filnam, LOGF, label, lower, upper, values, nmax);
+    n -= n % 2;
+    if (n == 0) refuse(LOGF, std::string(" Not enough elements found in array: ") + label);
+    return n;
+  };
+
+  p = CROPSPAR{};
+  p.IDEV = integer("IDEV", 1, 2);
+  if (p.IDEV == 1) {
+    p.LCC = integer("LCC", 1, 366);
+    JMPLBL(unit, filnam, LOGF, "KDIF");
+  } else {
+    JMPLBL(unit, filnam, LOGF, "TSUMEA");
+    p.TSUMEA = real("TSUMEA", 0.0f, 10000.0f);
+    p.TSUMAM = real("TSUMAM", 0.0f, 10000.0f);
+    p.TBASE = real("TBASE", -10.0f, 20.0f);
+  }
+  p.KDIF = real("KDIF", 0.0f, 2.0f);
+  p.KDIR = real("KDIR", 0.0f, 2.0f);
+  p.SWGC = integer("SWGC", 1, 2);
+  p.NGCTB = table("GCTB", 0.0f, p.SWGC == 1 ? 12.0f : 2.0f, p.GCTB.data(), MACRPSTB);
+  p.SWCF = integer("SWCF", 1, 2);
+  p.NCFTB = table("CFTB", 0.0f, p.SWCF == 1 ? 2.01f : 1000.0f, p.CFTB.data(), MACRPSTB);
+  p.NRDTB = table("RDTB", 0.0f, 1000.0f, p.RDTB.data(), MACRPSTB);
+  p.NKYTB = table("KYTB", 0.0f, 5.0f, p.KYTB.data(), MACRPSTB);
+  p.HLIM1 = real("HLIM1", -100.0f, 100.0f);
+  p.HLIM2U = real("HLIM2U", -1000.0f, 100.0f);
+  p.HLIM2L = real("HLIM2L", -1000.0f, 100.0f);
+  p.HLIM3H = real("HLIM3H", -10000.0f, 100.0f);
+  p.HLIM3L = real("HLIM3L", -10000.0f, 100.0f);
+  p.HLIM4 = real("HLIM4", -16000.0f, 100.0f);
+  p.RSC = real("RSC", 0.0f, 1000.0f);
+  p.ADCRH = real("ADCRH", 0.0f, 5.0f);
+  p.ADCRL = real("ADCRL", 0.0f, 5.0f);
+  p.ECMAX = real("ECMAX", 0.0f, 20.0f);
+  p.ECSLOP = real("ECSLOP", 0.0f, 40.0f);
+  p.COFAB = real("COFAB", 0.0f, 1.0f);
+  p.NRDCTB = table("RDCTB", 0.0f, 100.0f, p.RDCTB.data(), MARDCTB);
+  closeUnit(unit);
+
+  normaliseRootDensity(LOGF, filnam, p);
+}
+
+}  // namespace vado

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "runcontrol/farray.h"
+
+namespace vado {
+
+// Capacities of the simple crop's tables, in numbers: (DVS, value) pairs, and
+// (relative depth, relative density) pairs for the root density.
+inline constexpr int MACRPSTB = 72;
+inline constexpr int MARDCTB = 22;
+
+// The simple crop parameter file as read. Each table keeps the number of its
+// values in use: whole pairs only.
+struct CROPSPAR {
+  int IDEV = 0;         // 1 fixed length of the crop cycle, 2 temperature sums
+  int LCC = 0;          // length of the crop cycle, d (IDEV 1)
+  double TSUMEA = 0;    // temperature sum emergence - anthesis, C d (IDEV 2)
+  double TSUMAM = 0;    // temperature sum anthesis - maturity, C d (IDEV 2)
+  double TBASE = 0;     // base temperature of the sums, C (IDEV 2)
+  double KDIF = 0, KDIR = 0;
+  int SWGC = 0;         // GCTB holds 1 leaf area index, 2 soil cover fraction
+  Arr<double, MACRPSTB> GCTB;
+  int NGCTB = 0;
+  int SWCF = 0;         // CFTB holds 1 crop factor, 2 crop height (cm)
+  Arr<double, MACRPSTB> CFTB;
+  int NCFTB = 0;
+  Arr<double, MACRPSTB> RDTB;  // rooting depth, cm
+  int NRDTB = 0;
+  Arr<double, MACRPSTB> KYTB;  // DVS at which a growth stage begins, yield response factor
+  int NKYTB = 0;
+  double HLIM1 = 0, HLIM2U = 0, HLIM2L = 0, HLIM3H = 0, HLIM3L = 0, HLIM4 = 0;
+  double RSC = 0;
+  double ADCRH = 0, ADCRL = 0;
+  double ECMAX = 0, ECSLOP = 0;
+  double COFAB = 0;
+  Arr<double, MARDCTB> RDCTB;  // densities scaled to integrate to 1 over depth 0..1
+  int NRDCTB = 0;
+};
+
+// Reads the simple crop file CRPFIL + ".CRP" in the data folder PATH into `p`.
+// Stops the model when the file is missing, a key is missing or out of range,
+// a table holds no pair, or the root density table holds no roots.
+void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSPAR& p);
+
+}  // namespace vado
