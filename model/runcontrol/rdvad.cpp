@@ -80,6 +80,10 @@ void RDVAD(const std::string& project, const std::string& path, int logf, PROFIL
   p.SWREDU = integer("SWREDU", 0, 2);
   if (p.SWREDU >= 1) {
     p.COFRED = real("COFRED", 0.0f, 1.0f);
+    // The cumulative method divides by it.
+    if (p.SWREDU == 2 && !(p.COFRED > 0.0)) {
+      fatal(logf, filnam, ", the variable COFRED =" + fmtD(p.COFRED, 10, 4) + " should be larger than 0 when SWREDU = 2");
+    }
     p.RSIGNI = real("RSIGNI", 0.0f, 1.0f);
   } else {
     jump("DTMIN");

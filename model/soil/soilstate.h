@@ -3,6 +3,7 @@
 #include "runcontrol/farray.h"
 #include "soil/baltot.h"
 #include "soil/bbcset.h"
+#include "soil/reduceva.h"
 #include "soil/sltset.h"
 
 namespace vado {
@@ -13,6 +14,7 @@ struct SoilState {
   BALTOT bal;  // balance totals and the storages VOLACT, VOLINI, SAMINI
   BBCSET bbc;  // bottom boundary settings of the run
   SLTSET slt;  // solute settings
+  EVASTATE eva;  // soil evaporation reduction, kept for the whole simulation
 
   // Per-node working arrays of the hydraulic functions and the head solver.
   Arr<double, MACP> HM1;         // head at the start of the step, cm
