@@ -1,30 +1,27 @@
+#include "crop/crops.h"
 #include "crop/meteo.h"
+#include "crop/nocrop.h"
 #include "runcontrol/modules.h"
 #include "runcontrol/vado.h"
 
 namespace {
 
 // The modules the program drives. Those not built yet stand here inert: the
-// soil, irrigation and the crop models do nothing, so the clock still steps
-// through every run and day.
+// soil, irrigation, the detailed crop and grass do nothing, so the clock still
+// steps through every run and day.
 class ModelModules : public vado::Modules {
  public:
   void SOIL(int, vado::VadoState&) override {}
   void IRRIG(int, vado::VadoState&) override {}
   void METEO(vado::VadoState& s) override { vado::METEO(s, meteo_); }
-  void CROPS(int, vado::VadoState&) override {}
+  void CROPS(int task, vado::VadoState& s) override { vado::CROPS(task, s, crops_); }
   void CROPD(int, vado::VadoState&) override {}
   void GRASS(int, vado::VadoState&) override {}
-  // Bare soil: no roots, no leaves, no crop factor, and no crop started.
-  void NOCROP(vado::VadoState& s) override {
-    s.cropsoil.RDNEG = 0;
-    s.cropsoil.LAI = 0;
-    s.cropsoil.CF = 0;
-    s.cropcal.FLCROPINIT = 0;
-  }
+  void NOCROP(vado::VadoState& s) override { vado::NOCROP(s); }
 
  private:
   vado::MeteoState meteo_;
+  vado::CROPSSTATE crops_;
 };
 
 }  // namespace
