@@ -35,6 +35,7 @@ double rootingDepth(const CROPSPAR& p, const CROPSOIL& cs) {
 }
 
 void start(VadoState& s, CROPSSTATE& st) {
+  startCropOutput(st.out);
   const int irun = s.clock.IRUN, icrop = s.cropcal.ICROP;
   CROPSPAR& p = st.par;
   RDCRPS(s.cropcal.CRPFIL(icrop, irun), s.runset.PATH, s.outset.LOGF, p);
@@ -80,7 +81,6 @@ void start(VadoState& s, CROPSSTATE& st) {
   st.SFACT.fill(1);
   st.RELY = 1;
   s.cropcal.CROPEND = 0;
-  startCropOutput(st.out);
 }
 
 void day(VadoState& s, CROPSSTATE& st) {
