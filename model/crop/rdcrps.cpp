@@ -20,7 +20,7 @@ namespace {
 
 // Scales the densities so that the table integrates to 1 over the relative
 // depths 0..1, by the midpoint rule over ten slices. The slice width is kept
-// in single precision: the scaled densities of stored crop files depend on it.
+// in single precision; the scaled densities show it in their last digits.
 void normaliseRootDensity(int logf, const std::string& filnam, CROPSPAR& p) {
   const double width = sp(0.1);
   double sum = 0;
