@@ -1,8 +1,10 @@
 #pragma once
 
+#include "output/outfiles.h"
 #include "runcontrol/farray.h"
 #include "soil/baltot.h"
 #include "soil/bbcset.h"
+#include "soil/draflx.h"
 #include "soil/reduceva.h"
 #include "soil/sltset.h"
 
@@ -56,6 +58,35 @@ struct SoilState {
   // Storages.
   double VOLSAT = 0;             // water the profile holds at saturation, cm
   double VOLM1 = 0;              // VOLACT at the previous WATCON, cm
+
+  // Boundary conditions and fluxes of the time step, handed from one process
+  // to the next.
+  double QBOT = 0;               // bottom flux, cm/d, positive upward
+  double QDRTOT = 0;             // drainage of all levels, cm/d
+  Arr<double, MACP> SUMDRA;      // drainage of all levels from each node, cm/d
+  double GWLGIV = 0;             // groundwater level that bottom option 1 gives, cm
+  double EVAP = 0;               // actual soil evaporation rate, cm/d
+  double TRARAT = 0;             // actual transpiration rate of the step, cm/d
+  int FLTOPHEAD = 0;             // 1: the surface is the head HSURF; 0: the flux QTOP of the clock
+  double HSURF = 0;              // surface head under head control, cm
+  int FLEVLIM = 0;               // 1: the soil limited evaporation in this step
+  int FLSAT = 0;                 // 1: every node has a head of at least 0
+  int HCERR = 0;                 // error of the head solver's tridiagonal solve: 0, 100 or 110
+
+  // Groundwater level in the head profile.
+  int NODGWL = 0;                // lowest unsaturated node above the saturated zone at the bottom
+  int FLPERCH = 0;               // 1: a perched saturated zone lies above unsaturated soil
+  int NODPERCH = 0;              // the unsaturated node directly above it; 0: it reaches the surface
+
+  DRAFLX dra;                    // drainage fluxes and surface water levels
+  Arr<double, MACP> TEMPI;       // initial soil temperatures of the heat file, C
+
+  // Output files: units and first-call flags of the per-run writers, and the
+  // first-call flags of the whole-simulation files (their units are in OUTSET).
+  OUTFILES out;
+  int UNDRF = 0, FLDRF = 0;      // drainage fluxes .DRF
+  int UNSWB = 0, FLSWB = 0;      // surface water balance .SWB
+  int FLZFO = 0, FLZUN = 0, FLZTE = 0, FLZIR = 0;
 };
 
 }  // namespace vado

@@ -1,0 +1,48 @@
+#include "soil/calcgwl.h"
+
+#include "runcontrol/stop.h"
+#include "runcontrol/tables.h"
+
+namespace vado {
+
+void CALCGWL(const PROFIL& profil, double T, NODES& nodes, SoilState& soil) {
+  const int n = profil.NUMNOD;
+  const Arr<double, MACP>& h = nodes.H;
+  nodes.GWL = 999.0;
+  soil.NODGWL = n + 1;
+  soil.FLPERCH = 0;
+
+  // The level where the head, linear between the node centres, is zero.
+  if (h[n] >= 0.0) {
+    int i = n - 1;
+    while (i >= 1 && h[i] >= 0.0) --i;
+    if (i >= 1) {
+      nodes.GWL = nodes.Z[i + 1] +
+                  (profil.DZ[i] + profil.DZ[i + 1]) / 2.0 * h[i + 1] / (h[i + 1] - h[i]);
+      soil.NODGWL = i;
+    } else {
+      nodes.GWL = nodes.POND < 1.0e-8 ? nodes.Z[1] + h[1] : nodes.POND;
+      soil.NODGWL = 1;
+    }
+  }
+
+  // The lowest saturated zone that lies on unsaturated soil, and its top.
+  for (int k = n; k >= 2 && soil.FLPERCH == 0; --k) {
+    if (h[k] < 0.0 && h[k - 1] > 0.0) {
+      soil.FLPERCH = 1;
+      soil.NODPERCH = 0;
+      for (int m = k - 1; m >= 2; --m) {
+        if (h[m] > 0.0 && h[m - 1] < 0.0) {
+          soil.NODPERCH = m - 1;
+          break;
+        }
+      }
+    }
+  }
+
+  const int swbotb = soil.bbc.SWBOTB;
+  if (swbotb == 1 && nodes.GWL > 998.0) nodes.GWL = AFGEN(soil.bbc.GWLTAB.data(), soil.bbc.NGWLTAB, T);
+  if (nodes.GWL > 998.0 && (swbotb == 3 || swbotb == 4)) STOP("Groundwater table below lower boundary");
+}
+
+}  // namespace vado

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "soil/tridag.h"
+
+using namespace vado;
+
+namespace {
+
+// Gaussian elimination with partial pivoting on the full matrix.
+std::vector<double> denseSolve(std::vector<std::vector<double>> m, std::vector<double> f) {
+  const int n = static_cast<int>(f.size());
+  for (int k = 0; k < n; ++k) {
+    int piv = k;
+    for (int r = k + 1; r < n; ++r) {
+      if (std::fabs(m[r][k]) > std::fabs(m[piv][k])) piv = r;
+    }
+    std::swap(m[k], m[piv]);
+    std::swap(f[k], f[piv]);
+    for (int r = k + 1; r < n; ++r) {
+      double x = m[r][k] / m[k][k];
+      for (int c = k; c < n; ++c) m[r][c] -= x * m[k][c];
+      f[r] -= x * f[k];
+    }
+  }
+  std::vector<double> u(n);
+  for (int k = n - 1; k >= 0; --k) {
+    double s = f[k];
+    for (int c = k + 1; c < n; ++c) s -= m[k][c] * u[c];
+    u[k] = s / m[k][k];
+  }
+  return u;
+}
+
+}  // namespace
+
+TEST(Tridag, AgreesWithADenseSolve) {
+  // A system like the head solver's: negative off-diagonals of very
+  // different sizes, a diagonal that barely dominates.
+  const int n = 8;
+  const double a[] = {0, -3.0, -0.2, -1e-4, -50.0, -2.0, -0.7, -9.0};
+  const double c[] = {-1.5, -0.1, -2e-4, -40.0, -1.0, -0.3, -8.0, 0};
+  const double f[] = {1, -2, 3, 0.5, -7, 11, 0.25, -4};
+  Arr<double, MACP> A, B, C, F, U;
+  std::vector<std::vector<double>> m(n, std::vector<double>(n, 0.0));
+  for (int i = 1; i <= n; ++i) {
+    A[i] = a[i - 1];
+    C[i] = c[i - 1];
+    B[i] = 1e-3 - A[i] - C[i];
+    F[i] = f[i - 1];
+    m[i - 1][i - 1] = B[i];
+    if (i > 1) m[i - 1][i - 2] = A[i];
+    if (i < n) m[i - 1][i] = C[i];
+  }
+  int ierr = 7;  // a success leaves it as it was
+  TRIDAG(n, A, B, C, F, U, ierr);
+  EXPECT_EQ(ierr, 7);
+  std::vector<double> u = denseSolve(m, std::vector<double>(f, f + n));
+  for (int i = 1; i <= n; ++i) EXPECT_NEAR(U[i], u[i - 1], 1e-9 * (1 + std::fabs(u[i - 1]))) << i;
+}
+
+TEST(Tridag, VanishingPivots) {
+  Arr<double, MACP> A, B, C, F, U;
+  for (int i = 1; i <= 3; ++i) {
+    A[i] = 1;
+    B[i] = 2;
+    C[i] = 1;
+    F[i] = i;
+    U[i] = -99;
+  }
+  // First pivot below 3.0E-38: error 100, nothing solved.
+  B[1] = 2.9e-38;
+  int ierr = 0;
+  TRIDAG(3, A, B, C, F, U, ierr);
+  EXPECT_EQ(ierr, 100);
+  EXPECT_EQ(U[1], -99);
+  B[1] = -2.9e-38;
+  ierr = 0;
+  TRIDAG(3, A, B, C, F, U, ierr);
+  EXPECT_EQ(ierr, 100);
+  // 3.0E-38 itself is still a pivot.
+  B[1] = 3.0e-38;
+  ierr = 0;
+  TRIDAG(3, A, B, C, F, U, ierr);
+  EXPECT_EQ(ierr, 0);
+
+  // A later pivot of 0 (B(2) - A(2) C(1) / B(1) = 2 - 2): error 110 and no
+  // back substitution, so U(1) is still F(1) / B(1).
+  B[1] = 1;
+  C[1] = 2;
+  U.fill(-99);
+  ierr = 0;
+  TRIDAG(3, A, B, C, F, U, ierr);
+  EXPECT_EQ(ierr, 110);
+  EXPECT_EQ(U[1], 1.0);
+  EXPECT_EQ(U[3], -99);
+}
