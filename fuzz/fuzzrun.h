@@ -1,0 +1,91 @@
+#pragma once
+// The frame of every fuzz target: a reader reads its file by name, so each
+// input is written to a file in a scratch folder of the process (on /dev/shm
+// where it exists), which is the current folder as VADO.KEY's folder is for
+// the model. Each run opens the log as the main program does, runs the
+// reader and closes every unit afterwards.
+//
+// A model stop (ModelStop: a stop with the reader's message, or a read
+// error that no reader guards) is a normal outcome. Anything else is a
+// finding: a crash, a sanitizer report, a hang (libFuzzer's -timeout), an
+// exception of another kind escaping the reader, or a reader that returns
+// and leaves a file open.
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "runcontrol/stop.h"
+#include "runcontrol/units.h"
+
+namespace fuzzrun {
+
+constexpr int LOG = 90;  // the log's unit, as the main program opens it
+
+inline std::filesystem::path& scratch() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
+// The scratch folder as the data folder PATH of the key file.
+inline std::string folder() { return scratch().string() + "/"; }
+
+inline void removeScratch() {
+  std::error_code ec;
+  std::filesystem::current_path("/", ec);
+  std::filesystem::remove_all(scratch(), ec);
+}
+
+inline void prepare() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  scratch() = base / ("vado-fuzz-" + std::to_string(::getpid()));
+  fs::create_directories(scratch());
+  fs::current_path(scratch());
+  std::atexit(removeScratch);
+}
+
+inline void writeFile(const std::string& name, const std::string& text) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+[[noreturn]] inline void finding(const char* what) {
+  std::fprintf(stderr, "vado fuzz finding: %s\n", what);
+  std::abort();
+}
+
+// Runs one reader call with the log open.
+template <class Body>
+void run(Body&& body) {
+  vado::openOutput(LOG, "VADO207d.LOG", "UNKNOWN");
+  vado::registerLog(LOG);
+  bool returned = false;
+  try {
+    body();
+    returned = true;
+  } catch (const vado::ModelStop&) {
+    // the reader stopped the model with its message: a normal outcome
+  }
+  if (returned) {
+    for (int u = 0; u < vado::MAXUNIT; ++u) {
+      if (u != LOG && vado::isOpen(u)) finding("a reader returned with a file left open");
+    }
+  }
+  vado::registerLog(-1);
+  vado::closeAll();
+}
+
+}  // namespace fuzzrun
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzrun::prepare();
+  return 0;
+}
