@@ -206,7 +206,8 @@ std::string RSCHAR(int inunit, const std::string& filnam, int logf, std::string_
   std::string token;
   int line;
   if (!RSDATA(inunit, filnam, logf, label, Kind::Text, token, line)) noItems(logf, filnam, label, "Reading error - RSDATA");
-  std::string value;
+  // A null value (a lone comma) leaves the text as it was: blank.
+  std::string value(length, ' ');
   ListReader(token, inputOn(inunit).name(), line, what(label)).read(value, length);
   return value;
 }

@@ -97,6 +97,7 @@ TEST(Keyword, EdgeCasesOfTheGrammar) {
       {"value is a comment", "PERIOD = ! none\n", integer("PERIOD"), "", 1},
       {"! inside a text", "PATH = 'a!b'\n", text("PATH", 3), "a!b", 0},
       {"text cut to its length", "PROJECT = 'ABCDEFGHIJK'\n", text("PROJECT", 8), "ABCDEFGH", 0},
+      {"a null value leaves the text blank", "PROJECT = ,\n", text("PROJECT", 8), "        ", 0},
       {"one integer of several", "SSRUN = 1 1 2000\n", integer("SSRUN"), "1", 0},
       {"token ends in column 80", "X =" + std::string(74, ' ') + "123" + "456\n", integer("X"), "123", 0},
       {"value equal to a bound", "V = 0.5\n", real("V", 0.0f, 0.5f), "0.5", 0},
