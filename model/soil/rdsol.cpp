@@ -48,8 +48,10 @@ void readTable(LineFile& file, int logf, const std::string& filnam, int L, HYDPA
   }
 
   if (rows < 3) refuse(logf, filnam, "the table of the soil hydraulic functions needs at least three rows");
-  // Two mirrored rows follow the saturated one, within the table's 99 rows.
-  if (!(th[0] >= 0.005 && th[rows - 1] < 0.975)) {
+  // Two mirrored rows follow the saturated one, within the table's 99 rows;
+  // both ends are tested before they become row numbers.
+  auto inTable = [](double theta) { return theta >= 0.005 && theta < 0.975; };
+  if (!(inTable(th[0]) && inTable(th[rows - 1]))) {
     refuse(logf, filnam, "the water contents of the table should lie between 0.01 and 0.97");
   }
   int ithmin = static_cast<int>(100.0 * th[0] + 0.5);
