@@ -99,11 +99,12 @@ class Column {
   void rain(double q) { met.RAIFLX = met.NRAI = met.GRAI = q; }
 
   // The run's water balance error, as the totals and storages give it.
-  double balanceError() const {
+  static double errorOf(const SoilState& soil, const NODES& nodes) {
     const BALTOT& b = soil.bal;
     return b.CNRAI + b.CNIRD + b.CQBOT - b.CRUNO - b.CTRA - b.CEVAP - b.CQDRA - b.CQDRAR +
            b.VOLINI - b.VOLACT - nodes.POND - soil.VCRACK;
   }
+  double balanceError() const { return errorOf(soil, nodes); }
 
   // The height above the bottom node at which the head, linear between the
   // node centres, passes h (searched from the bottom up).

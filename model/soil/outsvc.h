@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runcontrol/state.h"
+#include "soil/soilstate.h"
+
+namespace vado {
+
+// Writers the soil module calls besides those of the per-run balance and
+// profile files: each opens its file on its first call (its flag in `soil`
+// is 0) and appends a record on every call.
+
+// Drainage fluxes .DRF and surface water balance .SWB of the run.
+void OUTDRF(VadoState& s, SoilState& soil);
+void OUTSWB(VadoState& s, SoilState& soil);
+
+// Whole-simulation files for a nutrient or a pesticide model: the formatted
+// and the unformatted hydrological file, soil temperatures and irrigation.
+void OUTZFO(VadoState& s, SoilState& soil);
+void OUTZUN(VadoState& s, SoilState& soil);
+void OUTZTE(VadoState& s, SoilState& soil);
+void OUTZIR(VadoState& s, SoilState& soil);
+
+}  // namespace vado
