@@ -8,12 +8,13 @@
 // A model stop (ModelStop: a stop with the reader's message, or a read
 // error that no reader guards) is a normal outcome. Anything else is a
 // finding: a crash, a sanitizer report, a hang (libFuzzer's -timeout), an
-// exception of another kind escaping the reader, or a reader that returns
-// and leaves a file open.
+// exception of another kind escaping the reader, a reader that returns and
+// leaves a file open, or one that hands on a real that is not finite.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,15 @@ inline void writeFile(const std::string& name, const std::string& text) {
 [[noreturn]] inline void finding(const char* what) {
   std::fprintf(stderr, "vado fuzz finding: %s\n", what);
   std::abort();
+}
+
+// What a reader hands on must be a number: a NaN or an infinity that bad
+// input slips through would spoil the simulation without a word.
+inline void finite(double x, const char* what) {
+  if (!std::isfinite(x)) {
+    std::fprintf(stderr, "vado fuzz finding: %s is not finite\n", what);
+    std::abort();
+  }
 }
 
 // Runs one reader call with the log open.

@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static vado::BBCSET bbc;
     bbc = vado::BBCSET{};
     vado::RDBBC("FUZZ    ", fuzzrun::folder(), BDAYNR, BYEAR, IYEAR, FMAY, fuzzrun::LOG, bbc);
+    for (int i = 1; i <= bbc.NGWLTAB; ++i) fuzzrun::finite(bbc.GWLTAB[i], "GWLTAB");
+    for (int i = 1; i <= bbc.NQBOTAB; ++i) fuzzrun::finite(bbc.QBOTAB[i], "QBOTAB");
+    for (int i = 1; i <= bbc.NHBOTAB; ++i) fuzzrun::finite(bbc.HBOTAB[i], "HBOTAB");
+    fuzzrun::finite(bbc.AQOMEGA, "AQOMEGA");
   });
   return 0;
 }

@@ -7,6 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzrun::run([] {
     static vado::CROPSPAR p;
     vado::RDCRPS("FUZZ    ", fuzzrun::folder(), fuzzrun::LOG, p);
+    for (int i = 1; i <= p.NRDCTB; ++i) fuzzrun::finite(p.RDCTB[i], "RDCTB");
   });
   return 0;
 }

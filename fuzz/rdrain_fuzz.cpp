@@ -14,6 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   md.NRAI = md.GRAI * in.ConsumeProbability<double>();   // less the interception
   const std::string yeartext = vado::yearText(year);
   fuzzrun::writeFile("FUZZR." + yeartext.substr(1), in.ConsumeRemainingBytesAsString());
-  fuzzrun::run([&] { vado::RDRAIN(fuzzrun::folder(), "FUZZ   ", yeartext, daynr, fuzzrun::LOG, md); });
+  fuzzrun::run([&] {
+    vado::RDRAIN(fuzzrun::folder(), "FUZZ   ", yeartext, daynr, fuzzrun::LOG, md);
+    for (int i = 1; i <= vado::MAXRAIREC + 1; ++i) {
+      fuzzrun::finite(md.RAITIM[i], "RAITIM");
+      fuzzrun::finite(md.RAIINT[i], "RAIINT");
+    }
+  });
   return 0;
 }

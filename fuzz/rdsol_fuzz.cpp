@@ -21,6 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hyd = vado::HYDPAR{};
     vado::RDSOL("FUZZ    ", fuzzrun::folder(), L, SWSCAL, ISCLAY, FSCALE, IRUN, fuzzrun::LOG, SWHYST,
                 SWMOBI, hyd);
+    for (int k = 1; k <= 8; ++k) fuzzrun::finite(hyd.COFGEN(k, L), "COFGEN");
+    if (hyd.SWPHYS[L] == 0) {
+      for (int r = hyd.ITHMIN[L]; r <= hyd.ITHMAX[L] + 2; ++r) {
+        fuzzrun::finite(hyd.HTAB(L, r), "HTAB");
+        fuzzrun::finite(hyd.KTAB(L, r), "KTAB");
+        if (r <= hyd.ITHMAX[L]) {
+          fuzzrun::finite(hyd.HMTAB(L, r), "HMTAB");
+          fuzzrun::finite(hyd.CTAB(L, r), "CTAB");
+        }
+      }
+    }
+    fuzzrun::finite(hyd.THSAT[L], "THSAT");
+    fuzzrun::finite(hyd.KSAT[L], "KSAT");
+    fuzzrun::finite(hyd.KSAT99[L], "KSAT99");
   });
   return 0;
 }
