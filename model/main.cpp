@@ -3,15 +3,16 @@
 #include "crop/nocrop.h"
 #include "runcontrol/modules.h"
 #include "runcontrol/vado.h"
+#include "soil/soil.h"
 
 namespace {
 
-// The modules the program drives. Those not built yet stand here inert: the
-// soil, irrigation, the detailed crop and grass do nothing, so the clock still
+// The modules the program drives. Those not built yet stand here inert:
+// irrigation, the detailed crop and grass do nothing, so the clock still
 // steps through every run and day.
 class ModelModules : public vado::Modules {
  public:
-  void SOIL(int, vado::VadoState&) override {}
+  void SOIL(int task, vado::VadoState& s) override { vado::SOIL(task, s, soil_); }
   void IRRIG(int, vado::VadoState&) override {}
   void METEO(vado::VadoState& s) override { vado::METEO(s, meteo_); }
   void CROPS(int task, vado::VadoState& s) override { vado::CROPS(task, s, crops_); }
@@ -22,6 +23,7 @@ class ModelModules : public vado::Modules {
  private:
   vado::MeteoState meteo_;
   vado::CROPSSTATE crops_;
+  vado::SoilState soil_;
 };
 
 }  // namespace

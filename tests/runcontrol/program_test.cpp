@@ -13,13 +13,16 @@ namespace fs = std::filesystem;
 
 const std::string RUN = std::string(VADO_SOURCE_DIR) + "/tests/runcontrol/data/run/";
 
-// The key file in the folder, the soil profile, the calendar and the weather
-// in data/ (the weather files' names on disk are in lower case).
+// The key file in the folder, the soil profile, the calendar, the soil's
+// hydraulic functions and bottom boundary and the weather in data/ (the
+// weather files' names on disk are in lower case).
 void inputFiles(const TempDir& dir) {
   fs::create_directories(dir.path() / "data");
   fs::copy_file(RUN + "VADO.KEY", dir.path() / "VADO.KEY");
   fs::copy_file(RUN + "FIELD.VAD", dir.path() / "data/FIELD.VAD");
   fs::copy_file(RUN + "CROPS.CAL", dir.path() / "data/CROPS.CAL");
+  fs::copy_file(RUN + "LOAM.SOL", dir.path() / "data/LOAM.SOL");
+  fs::copy_file(RUN + "BOTTOM.BBC", dir.path() / "data/BOTTOM.BBC");
   fs::copy_file(RUN + "weather.001", dir.path() / "data/weather.001");
   fs::copy_file(RUN + "weather.002", dir.path() / "data/weather.002");
 }
