@@ -88,9 +88,11 @@ void BOCOTOP(const PROFIL& profil, const HYDPAR& hyd, const METDAY& met, const N
       room = soil.VOLSAT - soil.bal.VOLACT;
     }
     if (roomin >= room) {
-      // The column cannot take the water.
+      // The column cannot take the water. A given groundwater level at or
+      // above the surface stands on it; one below the surface would pull
+      // water up out of the soil into the ponding layer.
       soil.FLTOPHEAD = 1;
-      soil.HSURF = soil.bbc.SWBOTB == 1 ? soil.GWLGIV : roomin - room;
+      soil.HSURF = soil.bbc.SWBOTB == 1 && soil.GWLGIV >= 0.0 ? soil.GWLGIV : roomin - room;
       soil.KMEAN[1] = ksat;
       return;
     }

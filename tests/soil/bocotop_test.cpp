@@ -195,11 +195,15 @@ TEST_F(Top, ColumnThatCannotTakeTheWater) {
   EXPECT_EQ(soil.FLTOPHEAD, 1);
   EXPECT_NEAR(soil.HSURF, 0.1 - room, 1e-12);
   EXPECT_EQ(soil.KMEAN[1], 20.0);
-  // A given groundwater level becomes the surface head.
+  // A given groundwater level at or above the surface becomes the surface
+  // head; one below it does not.
   soil.bbc.SWBOTB = 1;
+  soil.GWLGIV = 3.0;
+  top();
+  EXPECT_EQ(soil.HSURF, 3.0);
   soil.GWLGIV = -1.5;
   top();
-  EXPECT_EQ(soil.HSURF, -1.5);
+  EXPECT_NEAR(soil.HSURF, 0.1 - room, 1e-12);
   // Rain that fits: the surface stays a flux.
   rain(0.5 * room / 0.1);
   top();

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "field.h"
+#include "soil/nodefun.h"
+
+using namespace vado;
+using fieldtest::Field;
+
+namespace {
+
+// The steady upward flux from a water table L cm below a surface held at
+// hdry: the q for which the height of the surface above the table,
+// integral from hdry to 0 of dh / (1 + q / K(h)), equals L. K(h) is the
+// model's conductivity of the reference soil; the integral is taken in
+// ln|h| by Simpson's rule.
+double steadyEvaporation(const Field& f, double L, double hdry) {
+  const NODES& nodes = f.s.nodes;
+  const HYDPAR& hyd = f.s.hydpar;
+  auto K = [&](double h) { return HCONODE(1, THENODE(1, h, nodes, hyd), nodes, hyd, 0, f.soil.FMOB); };
+  auto height = [&](double q) {
+    const int N = 20000;
+    const double lo = std::log(1.0e-8), hi = std::log(-hdry), d = (hi - lo) / N;
+    double sum = 0;
+    for (int k = 0; k <= N; ++k) {
+      double a = std::exp(lo + k * d);
+      double w = k == 0 || k == N ? 1 : k % 2 ? 4 : 2;
+      sum += w * a / (1 + q / K(-a));
+    }
+    return 1.0e-8 + sum * d / 3;
+  };
+  double qlo = 0.01, qhi = 10;
+  for (int it = 0; it < 60; ++it) {
+    double q = (qlo + qhi) / 2;
+    (height(q) > L ? qlo : qhi) = q;
+  }
+  return (qlo + qhi) / 2;
+}
+
+// Retention curve of the reference soil, written out.
+double thetaRef(double h) { return 0.01 + 0.41 * std::pow(1 + std::pow(0.02 * -h, 1.5), -1.0 / 3); }
+
+}  // namespace
+
+TEST(BoundaryRun, MaximumEvaporationApproachesTheSteadyClosedForm) {
+  // A surface that dries to -275000 cm above a water table 100 cm deep (the
+  // level of bottom option 1), until the flux is steady.
+  double closed = 0;
+  std::vector<double> ratio;
+  for (double dz : {2.0, 1.0}) {
+    const int n = static_cast<int>(100 / dz);
+    Field f(n, dz, 1);
+    f.levelTable({1, -100});
+    f.hydrostatic(-100);
+    if (closed == 0) closed = steadyEvaporation(f, 100, -275000);
+    f.weather(2.0, 0.0);
+    double last = 0;
+    int day = 0;
+    for (; day < 1000; ++day) {
+      f.day();
+      if (day > 30 && std::fabs(f.s.nodes.Q[1] - last) < 1e-7) break;
+      last = f.s.nodes.Q[1];
+    }
+    ASSERT_LT(day, 1000) << dz;
+    EXPECT_EQ(f.soil.FLTOPHEAD, 1);
+    EXPECT_EQ(f.soil.HSURF, -275000);
+    EXPECT_EQ(f.soil.FLEVLIM, 1);
+    // Steady: what leaves at the top enters at the bottom, and is the evaporation.
+    EXPECT_NEAR(f.s.nodes.Q[n + 1], f.s.nodes.Q[1], 1e-5);
+    EXPECT_NEAR(f.soil.EVAP, f.s.nodes.Q[1], 1e-9);
+    EXPECT_LT(std::fabs(f.balanceError()), 1e-4);
+    ratio.push_back(f.s.nodes.Q[1] / closed);
+  }
+  EXPECT_NEAR(closed, 0.23829, 1e-5);
+  // About 10 % above the closed form on 2 cm compartments and 5 % on 1 cm:
+  // the error halves with the compartment size.
+  EXPECT_NEAR(ratio[0], 1.10, 0.02);
+  EXPECT_NEAR(ratio[1], 1.05, 0.015);
+  EXPECT_NEAR((ratio[0] - 1) / (ratio[1] - 1), 2.0, 0.3);
+}
+
+TEST(BoundaryRun, PondingAndRunoff) {
+  // A day of evaporation, then 40 cm of rain in a day on a column above a
+  // water table 100 cm deep; water ponds up to 0.5 cm and runs off.
+  Field f(50, 2.0, 1);
+  f.levelTable({1, -100});
+  f.hydrostatic(-100);
+  f.s.profil.PONDMX = 0.5;
+  f.weather(0.5, 0.0);
+  f.day();
+  ASSERT_GT(f.s.clock.QTOP, 0.001);
+  f.weather(0.0, 40.0);
+  std::vector<double> dt;
+  int ponded = 0;
+  f.day([&] {
+    dt.push_back(f.s.clock.DT);
+    // Supply beyond the infiltration capacity: the surface is the ponding layer.
+    if (f.soil.FLTOPHEAD == 1 && f.soil.FLSAT == 0 && f.soil.HSURF > 0 && f.soil.HSURF == f.s.nodes.POND) ++ponded;
+  });
+  // Heavy rain on a drying surface starts with the smallest step.
+  EXPECT_EQ(dt[0], f.s.profil.DTMIN);
+  // Once the column is full the level of -100 cm never becomes the surface
+  // head, which would pull the ponded water back up out of the soil.
+  EXPECT_GT(ponded, 0);
+  const BALTOT& b = f.soil.bal;
+  EXPECT_GT(b.CRUNO, 10.0);
+  EXPECT_NEAR(b.VOLACT, f.soil.VOLSAT, 0.01);  // the column has filled
+  EXPECT_LE(f.s.nodes.POND, 0.5 + 1e-12);
+  EXPECT_NEAR(b.CNRAI, 40.0, 1e-9);
+  EXPECT_LT(std::fabs(f.balanceError()), 1e-4);
+}
+
+TEST(BoundaryRun, HeadControlledBranches) {
+  // Two days of rain on a column of 50 compartments of 2 cm (the centre
+  // of node i at 1 - 2i cm); `seen` tells the branch's top condition after step k.
+  struct Case {
+    const char* name;
+    int swbotb;
+    std::function<void(Field&)> start;
+    double rain;
+    std::function<bool(const Field&, int)> seen;
+    double pond = -1;  // the ponding at the end, where a closed bottom makes it known
+  };
+  auto below = [](double gwl) { return [gwl](Field& f) { f.hydrostatic(gwl); }; };
+  auto fullColumn = [](const Field& f, int) {
+    // The water that does not fit, above a column that is not saturated.
+    return f.soil.FLSAT == 0 && f.soil.FLTOPHEAD == 1 && f.soil.HSURF >= 0 &&
+           f.soil.HSURF != f.s.nodes.POND && f.soil.KMEAN[1] == 20;
+  };
+  const Case cases[] = {
+      {"saturated column gaining water", 6, below(0.0), 1.0,
+       [](const Field& f, int) { return f.soil.FLSAT == 1 && f.soil.FLTOPHEAD == 1 && f.soil.HSURF >= 0 && f.soil.KMEAN[1] == 20; },
+       2.0},
+      // The first step of the day begins at 0.0045 d.
+      {"saturated column losing water", 7, below(0.0), 0.0, [](const Field& f, int k) { return k == 0 && f.s.clock.DT <= 0.001; }},
+      // Node 1, at -0.5 cm, takes what it lacks of saturation; the rest ponds.
+      {"full column", 6, below(-1.5), 1.0, fullColumn, 2.0 - 2.0 * (0.42 - thetaRef(-0.5))},
+      {"full column, level below the surface", 1,
+       [](Field& f) {
+         f.levelTable({1, -1.5});
+         f.hydrostatic(-1.5);
+       },
+       1.0, fullColumn},
+      {"full column under a level above the surface", 1,
+       [](Field& f) {
+         f.levelTable({1, 1.0});
+         f.heads([](int i) { return i == 1 ? -0.5 : 2.0 * i; });
+       },
+       1.0, [](const Field& f, int) { return f.soil.FLSAT == 0 && f.soil.FLTOPHEAD == 1 && f.soil.HSURF == 1.0; }},
+  };
+  for (const Case& c : cases) {
+    Field f(50, 2.0, c.swbotb);
+    c.start(f);
+    f.weather(0.0, c.rain);
+    int seen = 0, steps = 0;
+    for (int d = 0; d < 2; ++d) {
+      f.day([&] {
+        if (c.seen(f, steps)) ++seen;
+        ++steps;
+      });
+    }
+    EXPECT_GT(seen, 0) << c.name;
+    EXPECT_LT(std::fabs(f.balanceError()), 1e-4) << c.name;
+    if (c.pond >= 0) EXPECT_NEAR(f.s.nodes.POND, c.pond, 1e-6) << c.name;
+  }
+}
