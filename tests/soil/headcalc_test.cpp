@@ -245,3 +245,17 @@ TEST(Headcalc, FreeOutflowAtTheBottom) {
   EXPECT_LT(dry.nodes.H[20], -1.0);
   EXPECT_LT(std::fabs(dry.nodes.Q[21]), 1e-6);
 }
+
+TEST(Headcalc, ALoneNode) {
+  // One compartment is both the top and the bottom row: 1 cm/d of rain over
+  // a closed bottom raises its storage by 0.1 cm in 0.1 d.
+  Column c(1, 6);
+  c.uniform(-100);
+  c.soil.QBOT = 0;
+  c.rain(1);
+  double v0 = c.soil.bal.VOLACT;
+  c.step(0.1);
+  EXPECT_NEAR(c.soil.bal.VOLACT - v0, 0.1, 1e-4);
+  EXPECT_NEAR(c.nodes.Q[1], -1.0, 1e-3);
+  EXPECT_EQ(c.nodes.Q[2], 0);
+}
