@@ -8,6 +8,7 @@
 #include "runcontrol/fortfmt.h"
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
+#include "runcontrol/precision.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
@@ -24,9 +25,11 @@ namespace {
   STOP("Check log file");
 }
 
-// A key that must be larger than 0.
+// A key that the boundary divides by. Like the range bounds it is judged in
+// single precision, where a value too small to hold is 0 (and dividing by
+// it would overflow).
 void positive(int logf, const std::string& filnam, const char* label, double value) {
-  if (!(value > 0.0)) {
+  if (!(sp(value) > 0.0)) {
     refuse(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
                              " should be larger than 0");
   }

@@ -175,6 +175,7 @@ TEST(RDBBC, Refusals) {
            Case{"SWOPT1 = 1\n" + rows + "* end\n", "FIELD.BBC   , the groundwater level table holds more than 366 rows"},
            Case{withLine(aq, "RIMLAY", "RIMLAY = 0.0\n"), "the variable RIMLAY =0.0000D+00 should be larger than 0"},
            Case{withLine(aq, "AQPER", "AQPER = 0\n"), "the variable AQPER =0.0000D+00 should be larger than 0"},
+           Case{withLine(aq, "RIMLAY", "RIMLAY = 1.0E-50\n"), "the variable RIMLAY =0.1000D-49 should be larger than 0"},
            Case{withLine(aq, "SHAPE", "SHAPE = 1.5\n"), "the variable SHAPE ="},
            Case{"SWOPT1 = 1\n 15 13 -100\n* end\n", "the date with day        15 and month        13 is not a valid date"},
        }) {
