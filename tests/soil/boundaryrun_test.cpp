@@ -165,3 +165,49 @@ TEST(BoundaryRun, HeadControlledBranches) {
     if (c.pond >= 0) EXPECT_NEAR(f.s.nodes.POND, c.pond, 1e-6) << c.name;
   }
 }
+
+TEST(BoundaryRun, EveryBottomOption) {
+  // Five days of 1 cm/d rain on 50 compartments of 2 cm above a level at -50 cm;
+  // `check` holds what the option makes known at the end.
+  struct Case {
+    int option;
+    std::function<void(BBCSET&)> settings;
+    std::function<void(const Field&)> check;
+  };
+  const Case cases[] = {
+      // A level below the column: the bottom node hydrostatic with it (-200 + 99).
+      {1, [](BBCSET& b) { b.GWLTAB[1] = 1, b.GWLTAB[2] = -200, b.NGWLTAB = 2; },
+       [](const Field& f) { EXPECT_EQ(f.s.nodes.H[50], -101); }},
+      {2, [](BBCSET& b) { b.QBOTAB[1] = 1, b.QBOTAB[2] = -0.1, b.NQBOTAB = 2; },
+       [](const Field& f) { EXPECT_NEAR(f.soil.bal.CQBOT, -0.5, 1e-12); }},
+      {3,
+       [](BBCSET& b) {
+         b.SHAPE = 1, b.HDRAIN = -100, b.RIMLAY = 100, b.AQAVE = -150, b.AQAMP = 0, b.AQOMEGA = 6.28318 / 365;
+       },
+       // Downward towards an aquifer head of -150 cm: (-150 - GWL) / 100.
+       [](const Field& f) { EXPECT_NEAR(f.soil.QBOT, (-150 - f.s.nodes.GWL) / 100, 0.01); }},
+      {4, [](BBCSET& b) { b.COFQHA = -0.5, b.COFQHB = -0.02; },
+       [](const Field& f) { EXPECT_NEAR(f.soil.QBOT, -0.5 * std::exp(-0.02 * std::fabs(f.s.nodes.GWL)), 0.005); }},
+      {5, [](BBCSET& b) { b.HBOTAB[1] = 1, b.HBOTAB[2] = 10, b.NHBOTAB = 2; },
+       [](const Field& f) { EXPECT_EQ(f.s.nodes.H[50], 10); }},
+      {6, [](BBCSET&) {}, [](const Field& f) { EXPECT_EQ(f.soil.bal.CQBOT, 0); }},
+      {7, [](BBCSET&) {}, [](const Field& f) { EXPECT_LT(f.soil.bal.CQBOT, -1); }},
+      // Outflow once the bottom saturates, at zero pressure at the bottom of
+      // the profile (1 cm below the node), to within the switch's 0.001 cm.
+      {8, [](BBCSET&) {},
+       [](const Field& f) {
+         EXPECT_LT(f.soil.bal.CQBOT, -1);
+         EXPECT_NEAR(f.s.nodes.H[50], -1, 0.001);
+       }},
+  };
+  for (const Case& c : cases) {
+    Field f(50, 2.0, c.option);
+    c.settings(f.soil.bbc);
+    f.hydrostatic(-50);
+    f.weather(0.0, 1.0);
+    f.days(5);
+    SCOPED_TRACE(c.option);
+    c.check(f);
+    EXPECT_LT(std::fabs(f.balanceError()), 1e-4);
+  }
+}
