@@ -143,6 +143,16 @@ TEST_F(Bottom, BottomHead) {
   EXPECT_DOUBLE_EQ(nodes.THETAS[50], 0.42 * f);
   EXPECT_DOUBLE_EQ(nodes.THETAR[50], 0.01 * f);
   EXPECT_DOUBLE_EQ(nodes.THETA[50], 0.01 * f + 0.41 * f * std::pow(1 + std::pow(0.02 * 175, 1.5), -1.0 / 3));
+
+  // A column of one node: its upper conductivity is the top boundary's.
+  p.SWMOBI = 0;
+  p.NUMNOD = 1;
+  p.BOTCOM[1] = 1;
+  init();
+  soil.KMEAN[1] = 7;
+  bottom(5, 1.5);
+  EXPECT_DOUBLE_EQ(nodes.H[1], -175);
+  EXPECT_EQ(soil.KMEAN[1], 7);
 }
 
 TEST_F(Bottom, DownwardFlowOfTheSaturatedZoneLimited) {
