@@ -139,7 +139,9 @@ TEST_F(Top, SupplyBeyondTheInfiltrationCapacity) {
     top();
     EXPECT_DOUBLE_EQ(clock.QTOP, -f * capacity);
     EXPECT_EQ(soil.FLTOPHEAD, f > 1 ? 1 : 0) << f;
-    if (f > 1) EXPECT_EQ(soil.HSURF, 0.5);
+    if (f > 1) {
+      EXPECT_EQ(soil.HSURF, 0.5);
+    }
     EXPECT_DOUBLE_EQ(soil.KMEAN[1], ksatMean());
   }
   // A wet node 1 above drier soil: the capacity is never below the saturated conductivity.

@@ -162,7 +162,9 @@ TEST(BoundaryRun, HeadControlledBranches) {
     }
     EXPECT_GT(seen, 0) << c.name;
     EXPECT_LT(std::fabs(f.balanceError()), 1e-4) << c.name;
-    if (c.pond >= 0) EXPECT_NEAR(f.s.nodes.POND, c.pond, 1e-6) << c.name;
+    if (c.pond >= 0) {
+      EXPECT_NEAR(f.s.nodes.POND, c.pond, 1e-6) << c.name;
+    }
   }
 }
 
