@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "output/outlib.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/fortfmt.h"
 #include "runcontrol/units.h"
@@ -47,42 +48,25 @@ const std::array<std::string, 3>& cropHeader(CropLayout layout) {
 // Whole numbers of the records round to the nearest, halves away from zero.
 long long nearest(double x) { return std::llround(x); }
 
-// I3,'/',I2.2,'/',I4 (the date), I4 (DAY), I4 (ID), then the layout's columns.
+// The date prefix (day, month, year, DAY), I4 (ID), then the layout's columns.
 void formatCropRecord(std::string& out, CropLayout layout, const CLOCK& c, int DAYCRP,
                       const CropRecord& r) {
-  int month = 0, day = 0;
-  NRTODA(c.IYEAR, c.DAYNR, month, day);
-  putI(out, day, 3);
-  out += '/';
-  putI(out, month, 2, 2);
-  out += '/';
-  putI(out, c.IYEAR, 4);
-  putI(out, nearest(c.T), 4);
+  putDate(out, c.DAYNR, c.IYEAR, c.T);
   putI(out, DAYCRP, 4);
-  switch (layout) {
-    case CropLayout::Detailed:  // 2F5.2,F6.1,I4,2F5.2,4I6
-      putF(out, r.DVS, 5, 2);
-      putF(out, r.LAI, 5, 2);
-      putF(out, r.CF, 6, 1);
-      putI(out, nearest(r.RD), 4);
-      putF(out, r.CRT0, 5, 2);
-      putF(out, r.CRT1, 5, 2);
-      for (double w : r.WEIGHT) putI(out, nearest(w), 6);
-      break;
-    case CropLayout::Grass:  // F5.2,I4,F5.2,4I6
-      putF(out, r.LAI, 5, 2);
-      putI(out, nearest(r.RD), 4);
-      putF(out, r.CRT0, 5, 2);
-      for (double w : r.WEIGHT) putI(out, nearest(w), 6);
-      break;
-    case CropLayout::Simple:  // 2F5.2,F6.1,I4,2F5.2
-      putF(out, r.DVS, 5, 2);
-      putF(out, r.LAI, 5, 2);
-      putF(out, r.CF, 6, 1);
-      putI(out, nearest(r.RD), 4);
-      putF(out, r.CRT0, 5, 2);
-      putF(out, r.CRT1, 5, 2);
-      break;
+  if (layout == CropLayout::Grass) {  // F5.2,I4,F5.2,4I6
+    putF(out, r.LAI, 5, 2);
+    putI(out, nearest(r.RD), 4);
+    putF(out, r.CRT0, 5, 2);
+  } else {  // 2F5.2,F6.1,I4,2F5.2, and for the detailed crop 4I6
+    putF(out, r.DVS, 5, 2);
+    putF(out, r.LAI, 5, 2);
+    putF(out, r.CF, 6, 1);
+    putI(out, nearest(r.RD), 4);
+    putF(out, r.CRT0, 5, 2);
+    putF(out, r.CRT1, 5, 2);
+  }
+  if (layout != CropLayout::Simple) {
+    for (double w : r.WEIGHT) putI(out, nearest(w), 6);
   }
 }
 
