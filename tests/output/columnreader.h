@@ -27,10 +27,9 @@ inline std::string field(const std::string& line, int first, int last) {
   return line.substr(first - 1, last - first + 1);
 }
 
-// A whole field as a number, independent of the locale; blanks, asterisks or
+// A whole text as a number, independent of the locale; blanks, asterisks or
 // anything left over fail.
-inline double real(const std::string& line, int first, int last) {
-  const std::string text = field(line, first, last);
+inline double number(const std::string& text) {
   const auto b = text.find_first_not_of(' ');
   const auto e = text.find_last_not_of(' ');
   double v = 0;
@@ -39,8 +38,16 @@ inline double real(const std::string& line, int first, int last) {
     const auto [p, ec] = std::from_chars(text.data() + b, end, v);
     if (ec == std::errc() && p == end) return v;
   }
-  throw std::runtime_error("columns " + std::to_string(first) + "-" + std::to_string(last) +
-                           " do not hold a number: \"" + text + "\" in \"" + line + "\"");
+  throw std::runtime_error("not a number: \"" + text + "\"");
+}
+
+inline double real(const std::string& line, int first, int last) {
+  try {
+    return number(field(line, first, last));
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error("columns " + std::to_string(first) + "-" + std::to_string(last) + ": " +
+                             e.what() + " in \"" + line + "\"");
+  }
 }
 
 inline int integer(const std::string& line, int first, int last) {
@@ -226,7 +233,7 @@ inline std::vector<int> cropKinds(const std::string& path) {
     }
     const std::vector<std::string> it = items(l);
     if (it.size() != 9) throw std::runtime_error("a calendar row needs 9 items: \"" + l + "\"");
-    kinds.push_back(std::stoi(it[1]));
+    kinds.push_back(static_cast<int>(number(it[1])));
   }
   return kinds;
 }

@@ -111,6 +111,26 @@ TEST_F(Example, EveryWaterBalanceRowConservesWater) {
   }
 }
 
+// The gross rain of every day is the rainfall of the weather file (mm) in cm.
+TEST_F(Example, GrossRainIsTheRainOfTheWeatherFile) {
+  for (const ExampleRun& run : RUNS) {
+    SCOPED_TRACE(run.name);
+    std::vector<INC> inc;
+    std::vector<std::string> weather;
+    ASSERT_NO_THROW(inc = readINC(file(run.name + ".INC")));
+    ASSERT_NO_THROW(weather = records(file("ST260." + std::to_string(run.year).substr(1))));
+    ASSERT_EQ(weather.size(), inc.size());
+    for (std::size_t k = 0; k < inc.size(); ++k) {
+      const std::vector<std::string> item = items(weather[k]);
+      ASSERT_EQ(item.size(), 11u) << weather[k];
+      const Date day{static_cast<int>(number(item[1])), static_cast<int>(number(item[2])),
+                     static_cast<int>(number(item[3]))};
+      ASSERT_EQ(inc[k].date, day);
+      EXPECT_NEAR(inc[k].GrossRain, number(item[9]) / 10, F3 + SLACK) << text(day);
+    }
+  }
+}
+
 // Each .INC row is the day's step of the cumulative .WBA columns, and the
 // rows of a run summed up to any day give that day's .WBA row, its last one
 // included.
