@@ -1,8 +1,8 @@
 #pragma once
 // The frame of every fuzz target: a reader reads its file by name, so each
 // input is written to a file in a scratch folder of the process (on /dev/shm
-// where it exists), which is the current folder as VADO.KEY's folder is for
-// the model. Each run opens the log as the main program does, runs the
+// where it exists), which is the current folder during the reader's call, as
+// VADO.KEY's folder is for the model. Each run opens the log as the main program does, runs the
 // reader and closes every unit afterwards.
 //
 // A model stop (ModelStop: a stop with the reader's message, or a read
@@ -39,7 +39,6 @@ inline std::string folder() { return scratch().string() + "/"; }
 
 inline void removeScratch() {
   std::error_code ec;
-  std::filesystem::current_path("/", ec);
   std::filesystem::remove_all(scratch(), ec);
 }
 
@@ -49,12 +48,11 @@ inline void prepare() {
   fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
   scratch() = base / ("vado-fuzz-" + std::to_string(::getpid()));
   fs::create_directories(scratch());
-  fs::current_path(scratch());
   std::atexit(removeScratch);
 }
 
 inline void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  std::ofstream out(scratch() / name, std::ios::binary | std::ios::trunc);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
@@ -72,9 +70,12 @@ inline void finite(double x, const char* what) {
   }
 }
 
-// Runs one reader call with the log open.
+// Runs one reader call with the log open, in the scratch folder as the
+// current folder (only there: libFuzzer's own paths stay as given).
 template <class Body>
 void run(Body&& body) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(scratch());
   vado::openOutput(LOG, "VADO207d.LOG", "UNKNOWN");
   vado::registerLog(LOG);
   bool returned = false;
@@ -91,6 +92,7 @@ void run(Body&& body) {
   }
   vado::registerLog(-1);
   vado::closeAll();
+  std::filesystem::current_path(here);
 }
 
 }  // namespace fuzzrun
