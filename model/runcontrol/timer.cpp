@@ -99,7 +99,6 @@ void Timer::afterStep(VadoState& s) {
 
   const double dt = c.DT;
   c.T += dt;
-  const double t = c.T;
   if (c.IPASS == 1) {
     c.DT = 1.0;
     c.FLDAYEND = 1;
@@ -109,7 +108,14 @@ void Timer::afterStep(VadoState& s) {
   if (c.FLLASTSTEP != 0) {
     c.FLLASTSTEP = 0;
     c.FLDAYEND = 1;
+    // The step was sized to end at midnight, but t + (midnight - t) can round
+    // to a hair before it. The next day must start at a whole day: the time
+    // left in the day (whole part of T + 1, minus T) divides the balance
+    // correction, and the day counters are whole parts of T and TCUM.
+    c.T = std::round(c.T);
+    c.TCUM = std::round(c.TCUM);
   }
+  const double t = c.T;
 
   // The proposed step, from the water-content change or the iterations.
   if (p.SWNUMS == 1) {

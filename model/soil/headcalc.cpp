@@ -122,8 +122,7 @@ class HeadSolver {
         DTHIMP_[i] = s_.DTHIM[i];
         s_.DTHIM[i] = (FMOBM1_[i] - s_.FMOB[i]) * p_.THETIM[L];
       }
-      nd_.THETA[i] = THENODE(i, nd_.H[i], nd_, hyd_);
-      s_.CAPNOD[i] = DMCNODE(i, nd_.H[i], nd_, hyd_, p_, s_.FMSLOP);
+      THEDMCNODE(i, nd_.H[i], nd_, hyd_, p_, s_.FMSLOP, s_.CAPNOD[i]);
     }
     return true;
   }

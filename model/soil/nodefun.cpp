@@ -128,4 +128,24 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
   return c;
 }
 
+void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& profil,
+                const Arr<double, MAHO>& FMSLOP, double& capacity) {
+  int L = nodes.LAYER[i];
+  if (hyd.SWPHYS[L] != 1 || profil.SWMOBI == 1 || h > -1.0e-8) {
+    nodes.THETA[i] = THENODE(i, h, nodes, hyd);
+    capacity = DMCNODE(i, h, nodes, hyd, profil, FMSLOP);
+    return;
+  }
+  double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
+  double alpha = nodes.ALFAMG[i];
+  double dth = nodes.THETAS[i] - nodes.THETAR[i];
+  double x = std::fabs(alpha * h);
+  double xn = std::pow(x, n);           // (alpha |h|)^n
+  double pm = std::pow(1.0 + xn, m);    // (1 + (alpha |h|)^n)^m
+  nodes.THETA[i] = h >= -0.01 ? nodes.THETAS[i] : nodes.THETAR[i] + dth / pm;
+  double c = std::fabs(n * m * alpha * dth * (xn / x) / (pm * (1.0 + xn)));
+  if (c < 1.0e-7 && h > -1.0) c = 1.0e-7;
+  capacity = c;
+}
+
 }  // namespace vado

@@ -28,6 +28,13 @@ double HCONODE(int i, double theta, const NODES& nodes, const HYDPAR& hyd, int S
 double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PROFIL& profil,
                const Arr<double, MAHO>& FMSLOP);
 
+// THENODE and DMCNODE at the same head, stored into THETA(i) and `capacity`:
+// the solver updates both for every node after every solve, and for a
+// closed-form layer without preferential flow one evaluation of the power
+// terms serves both.
+void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& profil,
+                const Arr<double, MAHO>& FMSLOP, double& capacity);
+
 // Mobile fraction of layer L at head h: the line through (PF1, FM1) with
 // slope FMSLOP over x = log10(-h) (0 above -1 cm), limited to 0.3 .. 1.
 double mobileFraction(double h, int L, const PROFIL& profil, const Arr<double, MAHO>& FMSLOP);

@@ -89,10 +89,15 @@ class Column {
     FLUXES(p, met, nodes, clock, soil);
     INTEGRAL(p, 0, clock, met, irr, 0.0, 0.0, nodes, crop, soil);
     clock.T += clock.DT;
+    // As the clock does, days begin on whole days: the balance correction is
+    // spread over what is left of the day.
+    if (std::fabs(clock.T - std::round(clock.T)) < 1e-9) clock.T = std::round(clock.T);
   }
-  // Steps of dt up to time t.
+  // Steps of dt up to time t; a failed step ends the run.
   void runTo(double t, double dt, TopBoundary top = rainTop) {
-    while (clock.T < t - 1e-12) step(std::min(dt, t - clock.T), top);
+    while (clock.T < t - 1e-12 && !testing::Test::HasFatalFailure()) {
+      step(std::min(dt, t - clock.T), top);
+    }
   }
 
   // Rain of q cm/d falling all day.

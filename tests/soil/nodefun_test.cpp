@@ -197,3 +197,16 @@ TEST(TableFunctions, ConductivityBelowTheTableStops) {
   EXPECT_EQ(o.code, EXIT_STOPPED);
   EXPECT_EQ(o.console, "HCONODE - calculated water content outside range\n");
 }
+
+// The solver's combined evaluation gives what the two functions give apart,
+// on both sides of the saturation cut-offs.
+TEST_F(ClosedForm, CombinedWaterContentAndCapacity) {
+  for (double h : {-1.0e6, -15849.0, -100.0, -1.0, -0.5, -0.01, -0.005, -1.0e-9, 0.0, 30.0}) {
+    double theta = THENODE(1, h, nodes, hyd);
+    double c = DMCNODE(1, h, nodes, hyd, profil, fmslop);
+    double cap = 0;
+    THEDMCNODE(1, h, nodes, hyd, profil, fmslop, cap);
+    EXPECT_NEAR(nodes.THETA[1], theta, 1e-14 * theta) << h;
+    EXPECT_NEAR(cap, c, 1e-13 * c) << h;
+  }
+}
