@@ -81,14 +81,17 @@ void readTable(LineFile& file, int logf, const std::string& filnam, int L, HYDPA
     logAndConsole(logf, " the table of the soil hydraulic functions should be equal to zero");
     STOP("Check log file");
   }
+  // A rise too small for a finite moisture capacity counts as none.
   for (int r = ithmin + 1; r <= ithmax; ++r) {
-    if (hyd.HTAB(L, r) <= hyd.HTAB(L, r - 1)) {
+    double rise = hyd.HTAB(L, r) - hyd.HTAB(L, r - 1);
+    if (!(rise > 0.0) || !std::isfinite(0.01 / rise)) {
       refuse(logf, filnam, "the pressure heads of the table should rise with the water content");
     }
   }
 
   for (int r = ithmin; r < ithmax; ++r) {
-    hyd.HMTAB(L, r) = (hyd.HTAB(L, r) + hyd.HTAB(L, r + 1)) / 2.0;
+    // Halved first: the sum of two heads near the largest real would overflow.
+    hyd.HMTAB(L, r) = hyd.HTAB(L, r) / 2.0 + hyd.HTAB(L, r + 1) / 2.0;
     hyd.CTAB(L, r) = 0.01 / (hyd.HTAB(L, r + 1) - hyd.HTAB(L, r));
   }
   hyd.HMTAB(L, ithmax) = 0.0;

@@ -105,6 +105,10 @@ TEST(RDSOL, TableLimits) {
   ASSERT_EQ(full.out.code, 0) << full.out.console;
   EXPECT_EQ(full.hyd.ITHMAX[1], 97);
   EXPECT_EQ(full.hyd.HTAB(1, 99), -full.hyd.HTAB(1, 95));
+  // Heads near the largest real still have a midpoint.
+  Read huge = readFile(table("0.10 -1e6 1\n0.11 1.7e308 1\n0.12 1.79e308 1\n"));
+  ASSERT_EQ(huge.out.code, 0) << huge.out.console;
+  EXPECT_DOUBLE_EQ(huge.hyd.HMTAB(1, 11), 1.745e308);
 }
 
 TEST(RDSOL, Refusals) {
@@ -124,6 +128,8 @@ TEST(RDSOL, Refusals) {
   std::string last001 = withRow(rows(10, 40), "0.40", "0.40 -0.01 4");
   std::string offGrid = withRow(rows(10, 40), "0.20", "0.205 -5000 2");
   std::string falling = withRow(rows(10, 40), "0.21", "0.21 -1e7 2.1");
+  // Heads that rise by about 1e-314 cm: the capacity 0.01 / rise overflows.
+  std::string flat = table("0.10 -1e6 1\n0.11 -1e-300 1\n0.12 -0.99999999999999e-300 1\n0.13 0 1\n");
 
   struct Case {
     const char* name;
@@ -150,6 +156,8 @@ TEST(RDSOL, Refusals) {
       {"last water content beyond any row", table(withRow(rows(10, 40), "0.40", "-1e10 0 4")), 0, 0,
        F + "the water contents of the table should lie between 0.01 and 0.97\n", "Check log file\n"},
       {"heads not rising", table(falling), 0, 0,
+       F + "the pressure heads of the table should rise with the water content\n", "Check log file\n"},
+      {"heads rising by less than a finite capacity", flat, 0, 0,
        F + "the pressure heads of the table should rise with the water content\n", "Check log file\n"},
       {"n = 1", closedForm(0.01, 0.42, 20, 0.02, 0.5, 1.0), 0, 0, F + "COFGEN6 (n) should be larger than 1\n",
        "Check log file\n"},
