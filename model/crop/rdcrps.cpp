@@ -1,5 +1,7 @@
 #include "crop/rdcrps.h"
 
+#include <cmath>
+
 #include "runcontrol/console.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/keyword.h"
@@ -32,7 +34,14 @@ void normaliseRootDensity(int logf, const std::string& filnam, CROPSPAR& p) {
   // A table without roots cannot be scaled, and would take no water.
   if (sum <= 0) refuse(logf, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are all 0");
   const double factor = 1.0 / sum;
-  for (int i = 2; i <= p.NRDCTB; i += 2) p.RDCTB[i] *= factor;
+  for (int i = 2; i <= p.NRDCTB; i += 2) {
+    p.RDCTB[i] *= factor;
+    // Nor can one whose densities at the slices' midpoints are so near 0
+    // that the scaled table overflows.
+    if (!std::isfinite(p.RDCTB[i])) {
+      refuse(logf, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are too small to scale");
+    }
+  }
 }
 
 }  // namespace
