@@ -66,6 +66,13 @@ void RDRAIN(const std::string& PATH, const std::string& METFIL, const std::strin
     if (time - prevTime < 0.000001) continue;
     const double intensity =
         md.GRAI < 0.000001 ? 0.0 : (md.NRAI / md.GRAI) * (amount - prevAmount) / (time - prevTime) / 10.0;
+    // An amount so large that its intensity overflows would reach the soil
+    // as an infinite rain flux.
+    if (!std::isfinite(intensity)) {
+      writeLine(LOGF, "In rainfall file " + filnam + "the rain of " + fmtI(dd, 2) + "/" + fmtI(mm, 2) + " " +
+                          "is not correct!");
+      STOP("First adapt rainfall file");
+    }
     const int i = nextPlace();
     md.RAITIM[i] = prevTime;
     md.RAIINT[i] = intensity;
