@@ -216,7 +216,7 @@ int RSINTR(int inunit, const std::string& filnam, int logf, std::string_view lab
            int upper) {
   std::string token;
   int line;
-  if (!RSDATA(inunit, filnam, logf, label, Kind::Integer, token, line)) {
+  if (!RSDATA(inunit, field12(filnam), logf, label, Kind::Integer, token, line)) {
     noItems(logf, field12(filnam), label, "Reading error - RSDATA");
   }
   int value = 0;
@@ -230,7 +230,7 @@ double RSDOUR(int inunit, const std::string& filnam, int logf, std::string_view 
               float upper) {
   std::string token;
   int line;
-  if (!RSDATA(inunit, filnam, logf, label, Kind::Real, token, line)) {
+  if (!RSDATA(inunit, field12(filnam), logf, label, Kind::Real, token, line)) {
     noItems(logf, field12(filnam), label, "Reading error - RSDATA");
   }
   double value = 0;
@@ -242,7 +242,7 @@ double RSDOUR(int inunit, const std::string& filnam, int logf, std::string_view 
 int RADOUR(int inunit, const std::string& filnam, int logf, std::string_view label, float lower,
            float upper, double* values, int nmax) {
   int nfound = 0;
-  if (!RADATA(Kind::Real, inunit, filnam, logf, label, nmax, 10000, nfound,
+  if (!RADATA(Kind::Real, inunit, field12(filnam), logf, label, nmax, 10000, nfound,
               [&](ListReader& r, int from, int n) { readReals(r, values, from, n); })) {
     noItems(logf, field12(filnam), label, "Reading error - RADATA");
   }
@@ -253,7 +253,7 @@ int RADOUR(int inunit, const std::string& filnam, int logf, std::string_view lab
 void RFDOUR(int inunit, const std::string& filnam, int logf, std::string_view label, float lower,
             float upper, double* values, int nmax, int nreq) {
   int nfound = 0;
-  if (!RADATA(Kind::Real, inunit, filnam, logf, label, nmax, nreq, nfound,
+  if (!RADATA(Kind::Real, inunit, field12(filnam), logf, label, nmax, nreq, nfound,
               [&](ListReader& r, int from, int n) { readReals(r, values, from, n); })) {
     noItems(logf, field12(filnam), label, "Reading error - RADATA");
   }
@@ -264,7 +264,7 @@ void RFDOUR(int inunit, const std::string& filnam, int logf, std::string_view la
 void RFINTR(int inunit, const std::string& filnam, int logf, std::string_view label, int lower,
             int upper, int* values, int nmax, int nreq) {
   int nfound = 0;
-  if (!RADATA(Kind::Integer, inunit, filnam, logf, label, nmax, nreq, nfound, [&](ListReader& r, int from, int n) {
+  if (!RADATA(Kind::Integer, inunit, field12(filnam), logf, label, nmax, nreq, nfound, [&](ListReader& r, int from, int n) {
         for (int i = 0; i < n; ++i) r.read(values[from + i]);
       })) {
     noItems(logf, field12(filnam), label, "Reading error - RADATA");

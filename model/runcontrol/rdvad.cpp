@@ -111,6 +111,11 @@ void RDVAD(const std::string& project, const std::string& path, int logf, PROFIL
     }
     ++n;
     ListReader(file, textureRow).read(p.PSand[n]).read(p.PSilt[n]).read(p.PClay[n]).read(p.OrgMat[n]);
+    // The bulk density divides by the mineral part, 1 - OrgMat.
+    if (!(p.OrgMat[n] < 1.0)) {
+      fatal(logf, filnam, ", the variable OrgMat(" + std::to_string(n) + ") =" + fmtD(p.OrgMat[n], 10, 4) +
+                              " while it must be smaller than 1");
+    }
   }
 
   p.RDS = real("RDS", 1.0f, 1000.0f);
@@ -146,6 +151,11 @@ void RDVAD(const std::string& project, const std::string& path, int logf, PROFIL
       if (n == MAXROWS) STOP("VAD - swmobi_table too long");
       ++n;
       ListReader(file, mobileRow).read(p.PF1[n]).read(p.FM1[n]).read(p.PF2[n]).read(p.FM2[n]).read(p.THETIM[n]);
+      // The slope of the mobile-fraction line divides by PF2 - PF1.
+      if (p.PF2[n] == p.PF1[n]) {
+        fatal(logf, filnam, ", the variable PF2(" + std::to_string(n) + ") =" + fmtD(p.PF2[n], 10, 4) +
+                                " while it must differ from PF1");
+      }
     }
   } else {
     for (auto* a : {&p.PF1, &p.FM1, &p.PF2, &p.FM2, &p.THETIM}) a->fill(0.0);

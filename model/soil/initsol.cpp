@@ -16,22 +16,6 @@ namespace {
 
 constexpr int MAXSHRINKIT = 1000;
 
-// Soil profile values that no range test stops but that would divide by zero.
-void checkProfile(const PROFIL& profil, int logf) {
-  for (int L = 1; L <= profil.NUMLAY; ++L) {
-    if (!(profil.OrgMat[L] < 1.0)) {
-      writeLine(logf, " Fatal error in the soil profile file: OrgMat of layer " + std::to_string(L) +
-                          " =" + fmtF(profil.OrgMat[L], 8, 4) + " should be smaller than 1");
-      STOP("Check log file");
-    }
-    if (profil.SWMOBI == 1 && profil.PF2[L] == profil.PF1[L]) {
-      writeLine(logf, " Fatal error in the soil profile file: PF2 of layer " + std::to_string(L) +
-                          " should differ from PF1");
-      STOP("Check log file");
-    }
-  }
-}
-
 void layersAndSolids(const PROFIL& profil, const HYDPAR& hyd, NODES& nodes, SoilState& soil) {
   int L = 1;
   for (int i = 1; i <= profil.NUMNOD; ++i) {
@@ -121,7 +105,6 @@ void crackConstants(const PROFIL& profil, const NODES& nodes, int logf, SoilStat
 void INITSOL(const PROFIL& profil, const HYDPAR& hyd, int SWSOLU, double T, double DT, int LOGF,
              NODES& nodes, SoilState& soil) {
   const int numnod = profil.NUMNOD;
-  checkProfile(profil, LOGF);
 
   // Grid: nodes at the centres of their compartments.
   nodes.Z[1] = -profil.DZ[1] / 2.0;

@@ -234,3 +234,10 @@ TEST(Keyword, TextArraysAndLineClasses) {
   EXPECT_FALSE(blank);
   EXPECT_FALSE(comment);
 }
+
+TEST(Keyword, TheFileNameIsATwelveCharacterFieldExceptForTexts) {
+  Outcome number = onFile("CTYPE = 1\n", [] { RSINTR(IN, "A.KEY", LOG, "SWSCRE", 0, 2); });
+  EXPECT_EQ(number.log, " Fatal error in file: A.KEY        cannot read parameter: SWSCRE\n");
+  Outcome text = onFile("CTYPE = 1\n", [] { RSCHAR(IN, "A.KEY", LOG, "PATH", 8); });
+  EXPECT_EQ(text.log, " Fatal error in file: A.KEY cannot read parameter: PATH\n");
+}

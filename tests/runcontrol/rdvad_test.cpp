@@ -299,6 +299,28 @@ TEST(Rdvad, LayerAndScalingSettingsMustFitTheProfile) {
     EXPECT_EQ(v.outcome.log, c.log);
     EXPECT_EQ(v.outcome.console, c.console);
   }
+  // Rows that would make the initial state divide by zero: no organic
+  // matter fraction of 1 (no mineral part), no mobile-fraction line through
+  // two points at the same head.
+  struct Row {
+    const char* file;
+    std::string row, bad, log;
+  };
+  const Row rows[] = {
+      {"vad_mobi.vad", "  0.3 0.3 0.4 0.0\n", "  0.3 0.3 0.4 1.0\n",
+       " Fatal error in file: SOIL.VAD    , the variable OrgMat(1) =0.1000D+01 while it must be smaller than 1\n"},
+      {"vad_mobi.vad", "  1.0  0.9  3.0  0.5  0.05\n", "  1.0  0.9  1.0  0.5  0.05\n",
+       " Fatal error in file: SOIL.VAD    , the variable PF2(1) =0.1000D+01 while it must differ from PF1\n"},
+  };
+  for (const Row& r : rows) {
+    std::string text = fixture(r.file);
+    ASSERT_NE(text.find(r.row), std::string::npos) << r.row;
+    text.replace(text.find(r.row), r.row.size(), r.bad);
+    Vad v = readVad(text);
+    EXPECT_EQ(v.outcome.code, 1) << r.bad;
+    EXPECT_EQ(v.outcome.log, r.log);
+    EXPECT_EQ(v.outcome.console, "Check log file\n");
+  }
   // Exactly NSCALE factors, and the deepest layer scaled.
   std::string text = withLine(fixture("vad_off.vad"), "NSCALE", "NSCALE = 4\n");
   Vad v = readVad(text);

@@ -238,11 +238,6 @@ TEST_F(Initsol, Refusals) {
     std::string log, console;
   };
   const Case cases[] = {
-      {"organic matter 1", [](PROFIL& p) { p.OrgMat[2] = 1; },
-       " Fatal error in the soil profile file: OrgMat of layer 2 =  1.0000 should be smaller than 1\n",
-       "Check log file\n"},
-      {"PF2 = PF1", [](PROFIL& p) { p.SWMOBI = 1; p.PF1[1] = p.PF2[1] = 2; },
-       " Fatal error in the soil profile file: PF2 of layer 1 should differ from PF1\n", "Check log file\n"},
       {"ZNCRACK below the last node",
        [](PROFIL& p) { p.SWCRACK = 1; p.SHRINA = 0.5; p.MOISR1 = 0.4; p.MOISRD = 0.05; p.ZNCRACK = -36; },
        " INITSOL: ZNCRACK =   -36.000 cm lies below the centre of the last compartment\n",
