@@ -1,0 +1,408 @@
+// The whole-simulation files for the nutrient and pesticide models: their
+// records written from a small synthetic state, the unformatted form read
+// back with its framing, and two-run simulations of the program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/tempdir.h"
+#include "output/simfiles.h"
+#include "runcontrol/stop.h"
+
+using namespace vado;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& r : rows) text += r + "\n";
+  return text;
+}
+
+// Ten compartments of 1, 1, 2, 2, 5, 5, 5, 5, 10 and 10 cm in two layers of
+// closed-form retention curves with n = 2 (m = 1/2): layer 1 (compartments
+// 1-4) theta_r 0, theta_s 0.5, alpha 0.01/cm; layer 2 (5-10) theta_r 0.1,
+// theta_s 0.4, alpha 0.1/cm. A simulation from 1 February 2001 to 28
+// February 2002 with output every 10 days, on 10 February 2001 (TCUM 40) at
+// the end of a 10-day interval.
+struct Field {
+  TempDir dir;
+  std::unique_ptr<VadoState> state = std::make_unique<VadoState>();
+  VadoState& s = *state;
+  BALTOT bal;
+  Arr<double, MACP> TEMPI;
+  SIMFILES files;
+
+  Field() {
+    s.runset.PATH = dir.folder();
+    s.runset.SSDNR = 32, s.runset.SSYEAR = 2001;
+    s.runset.ESDNR = 59, s.runset.ESYEAR = 2002;
+    s.outset.PERIOD = 10;
+    s.outset.ZFONAM = "HYDRO   ";
+    s.outset.ZUNNAM = "HYDRO   ";
+    s.outset.ZTENAM = "TEMPS   ";
+    s.outset.ZIRNAM = "IRRIG   ";
+    s.clock.IYEAR = 2001, s.clock.DAYNR = 41, s.clock.TCUM = 40.0;
+
+    PROFIL& p = s.profil;
+    p.NUMNOD = 10, p.NUMLAY = 2;
+    p.BOTCOM[1] = 4, p.BOTCOM[2] = 10;
+    const double dz[] = {1, 1, 2, 2, 5, 5, 5, 5, 10, 10};
+    const double theta[] = {0.45, 0.44, 0.43, 0.42, 0.35, 0.34, 0.33, 0.32, 0.31, 0.30};
+    // Heads that G8.3 holds and heads that need the wider forms.
+    const double h[] = {-0.5, 2.5, -10.5, -100, -1234.5678, -15849, 0, -1.0e6, 1234.5, -20.25};
+    NODES& n = s.nodes;
+    for (int i = 1; i <= 10; ++i) {
+      const int L = i <= 4 ? 1 : 2;
+      p.DZ[i] = dz[i - 1];
+      n.LAYER[i] = L;
+      n.THETAR[i] = L == 1 ? 0.0 : 0.1;
+      n.THETAS[i] = L == 1 ? 0.5 : 0.4;
+      n.ALFAMG[i] = L == 1 ? 0.01 : 0.1;
+      n.THETA[i] = theta[i - 1];
+      n.H[i] = h[i - 1];
+      n.TSOIL[i] = 12.0 - 0.2 * i;
+      TEMPI[i] = 10.0 - 0.5 * (i - 1);
+    }
+    for (int L = 1; L <= 2; ++L) {
+      s.hydpar.SWPHYS[L] = 1;
+      s.hydpar.COFGEN(6, L) = 2.0;
+      s.hydpar.COFGEN(7, L) = 0.5;
+    }
+    n.GWL = -105.5;
+    n.POND = 0.25;
+    s.metday.TAV = 12.3;
+    s.cropsoil.LAI = 1.5;
+
+    bal.INDAYS = 10;
+    bal.IRAIN = 2.0, bal.INRAI = 1.8;
+    bal.IGIRD = 1.0, bal.INIRD = 0.9;
+    bal.IEVAP = 0.3, bal.IPEVA = 0.5, bal.IPTRA = 0.8, bal.IRUNO = 0.1;
+    const double rot[] = {1.0, 0.5, 0.25};
+    for (int i = 1; i <= 3; ++i) bal.INQROT[i] = rot[i - 1];
+    const double q[] = {-3.0, -2.0, -1.5, -1.0, -0.5, 0.0, 0.5, 1.0, 2.0, -4.0, 10.0};
+    for (int i = 1; i <= 11; ++i) bal.INQ[i] = q[i - 1];
+    bal.INQDRA(1, 9) = 0.2;
+    bal.INQDRA(1, 10) = 0.3;
+  }
+  ~Field() { closeFiles(); }
+
+  void closeFiles() {
+    for (int* unit : {&s.outset.UNZFO, &s.outset.UNZUN, &s.outset.UNZTE, &s.outset.UNZIR}) {
+      if (*unit != 0) closeUnit(*unit);
+      *unit = 0;
+    }
+  }
+};
+
+// The header records that both forms share, before the layer count and the
+// pesticide form's initial temperatures.
+const std::string PERIODS = "     2001     2002      31.      59.      10.\n";
+const std::string LAYERS =
+    "        4       10\n"
+    // theta_s of compartments 4 and 10
+    "   0.5000   0.4000\n"
+    // at -100 cm: 0.5 / sqrt(1 + 1) and 0.1 + 0.3 / sqrt(1 + 10^2)
+    "   0.3536   0.1299\n"
+    // at -15849 cm: 0.5 / sqrt(1 + 158.49^2) and 0.1 + 0.3 / sqrt(1 + 1584.9^2)
+    "   0.0032   0.1002\n"
+    // thicknesses in m, 8 a line
+    "   0.0100   0.0100   0.0200   0.0200   0.0500   0.0500   0.0500   0.0500\n"
+    "   0.1000   0.1000\n"
+    "   0.4500   0.4400   0.4300   0.4200   0.3500   0.3400   0.3300   0.3200\n"
+    "   0.3100   0.3000\n"
+    // groundwater depth and ponding in m
+    "   1.0550   0.0025\n";
+
+// The records of the interval that both forms share after the top record:
+// heads, water contents, and root uptake and downward fluxes as m/d over
+// the 10 days.
+const std::string PROFILE =
+    "   -0.500 2.50      -10.500 -100.000 -1234.57 -15849.0 0.00     -.10E+07\n"
+    " .123E+04  -20.250\n"
+    " 0.45000 0.44000 0.43000 0.42000 0.35000 0.34000 0.33000 0.32000 0.31000 0.30000\n"
+    " 0.00100 0.00050 0.00025 0.00000 0.00000 0.00000 0.00000 0.00000 0.00000 0.00000\n"
+    " 0.00300 0.00200 0.00150 0.00100 0.00050 0.00000 -.00050 -.00100 -.00200 0.00400\n"
+    " -.01000\n";
+
+}  // namespace
+
+TEST(HydrologicalFile, NutrientFormHeaderAndIntervalRecords) {
+  Field f;
+  f.s.outset.SWZFO = 1;
+  OUTZFO(f.files, f.s, f.bal, 1, f.TEMPI);
+  EXPECT_EQ(f.files.FLZFO, 1);
+  EXPECT_GE(f.s.outset.UNZFO, 72);
+  OUTZFO(f.files, f.s, f.bal, 1, f.TEMPI);
+  f.closeFiles();
+  const std::string expected =
+      PERIODS + "       10        2        1\n" + LAYERS +
+      // TCUM; gross precipitation 3 cm, interception 0.3 cm, evaporation,
+      // 0, potential evaporation, potential transpiration and runoff as m/d;
+      // groundwater depth and ponding in m
+      "    40. .003000 .000300 .000300 .000000 .000500 .000800 .000100  1.0550  0.0025\n" +
+      PROFILE +
+      // drainage of the one level from compartments 9 and 10
+      " 0.00000 0.00000 0.00000 0.00000 0.00000 0.00000 0.00000 0.00000 0.00020 0.00030\n";
+  EXPECT_EQ(f.dir.read("HYDRO.ZFO"), expected);
+  EXPECT_DOUBLE_EQ(f.s.cropsoil.SCF, 0.0);
+}
+
+TEST(HydrologicalFile, PesticideFormWithoutDrainageLevels) {
+  Field f;
+  f.s.outset.SWZFO = 2;
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  f.closeFiles();
+  const std::string expected =
+      PERIODS + "       10        2        0\n" + LAYERS +
+      // initial temperatures
+      "  10.0000   9.5000   9.0000   8.5000   8.0000   7.5000   7.0000   6.5000\n"
+      "   6.0000   5.5000\n"
+      // rain and irrigation apart, gross and intercepted
+      "    40. .002000 .001000 .000200 .000100 .000300 .000000 .000500 .000800 .000100  1.0550  0.0025\n" +
+      PROFILE +
+      // no drainage record; soil cover 1.5 / 3, LAI, air and soil temperatures
+      "  0.5000  1.5000   12.30  11.8000  11.6000  11.4000  11.2000  11.0000  10.8000  10.6000  10.4000\n"
+      "  10.2000  10.0000\n";
+  EXPECT_EQ(f.dir.read("HYDRO.TFO"), expected);
+  EXPECT_FALSE(f.dir.exists("HYDRO.ZFO"));
+}
+
+TEST(HydrologicalFile, OutputOnListedDatesOnlyGivesAnIntervalOfMinus10) {
+  Field f;
+  f.s.outset.SWZFO = 1;
+  f.s.outset.PERIOD = 0;
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  f.closeFiles();
+  EXPECT_EQ(lines(f.dir.read("HYDRO.ZFO"))[0], "     2001     2002      31.      59.     -10.");
+}
+
+// The pesticide form (switch 2) sets the soil cover to LAI / 3, at most 1,
+// on every output day and prints that; the header and the nutrient form
+// leave it alone. The switch also chooses the extension.
+TEST(HydrologicalFile, PesticideFormSetsSoilCoverOnOutputDays) {
+  struct Case {
+    bool unformatted;
+    int SW;
+    double LAI;
+    double SCF;  // after the output day; 0.7 before
+    const char* file;
+  } cases[] = {
+      {false, 2, 1.5, 0.5, "HYDRO.TFO"}, {false, 2, 4.5, 1.0, "HYDRO.TFO"},
+      {false, 2, 0.0, 0.0, "HYDRO.TFO"}, {false, 1, 1.5, 0.7, "HYDRO.ZFO"},
+      {true, 2, 2.4, 0.8, "HYDRO.TUN"},  {true, 2, 3.3, 1.0, "HYDRO.TUN"},
+      {true, 1, 1.5, 0.7, "HYDRO.ZUN"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.file + std::string(" LAI ") + std::to_string(k.LAI));
+    Field f;
+    auto write = k.unformatted ? OUTZUN : OUTZFO;
+    (k.unformatted ? f.s.outset.SWZUN : f.s.outset.SWZFO) = k.SW;
+    f.s.cropsoil.LAI = k.LAI;
+    f.s.cropsoil.SCF = 0.7;
+    write(f.files, f.s, f.bal, 0, f.TEMPI);
+    EXPECT_DOUBLE_EQ(f.s.cropsoil.SCF, 0.7);
+    write(f.files, f.s, f.bal, 0, f.TEMPI);
+    EXPECT_NEAR(f.s.cropsoil.SCF, k.SCF, 1e-15);
+    f.closeFiles();
+    EXPECT_TRUE(f.dir.exists(k.file));
+    if (!k.unformatted && k.SW == 2) {
+      // The soil cover begins the second-to-last line.
+      const std::vector<std::string> rows = lines(f.dir.read(k.file));
+      EXPECT_DOUBLE_EQ(std::stod(rows[rows.size() - 2].substr(0, 8)), k.SCF);
+    }
+  }
+}
+
+// A run that restarts at the simulation start (the soil module clears the
+// flag) keeps the file that the first run opened, even when output files
+// must be new, and writes its own header after the first run's records.
+TEST(HydrologicalFile, ARestartedRunContinuesTheFileWithItsOwnHeader) {
+  Field f;
+  f.s.outset.SWZFO = 1;
+  f.s.outset.STATUS = "NEW    ";
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  const int unit = f.s.outset.UNZFO;
+  f.files.FLZFO = 0;
+  f.s.nodes.THETA[1] = 0.25;
+  EXPECT_NO_THROW(OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI));
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  EXPECT_EQ(f.s.outset.UNZFO, unit);
+  f.closeFiles();
+  const std::string run1 = PERIODS + "       10        2        0\n" + LAYERS +
+                           "    40. .003000 .000300 .000300 .000000 .000500 .000800 .000100  1.0550  0.0025\n" +
+                           PROFILE;
+  std::string run2 = run1;
+  run2.replace(run2.find("   0.4500   0.4400"), 9, "   0.2500");
+  run2.replace(run2.find(" 0.45000 0.44000"), 8, " 0.25000");
+  EXPECT_EQ(f.dir.read("HYDRO.ZFO"), run1 + run2);
+}
+
+namespace {
+
+// The records of a sequential unformatted file: each framed by its length
+// in bytes before and after, as 4-byte little-endian integers.
+struct Unformatted {
+  std::vector<std::string> records;
+  std::int32_t integer(std::size_t r, std::size_t k) const {
+    std::uint32_t v = 0;
+    for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(records[r][4 * k + b]);
+    return static_cast<std::int32_t>(v);
+  }
+  float real(std::size_t r, std::size_t k) const {
+    const std::uint32_t v = static_cast<std::uint32_t>(integer(r, k));
+    float x;
+    std::memcpy(&x, &v, sizeof x);
+    return x;
+  }
+  std::size_t values(std::size_t r) const { return records[r].size() / 4; }
+};
+
+std::uint32_t word(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(bytes[at + b]);
+  return v;
+}
+
+Unformatted readUnformatted(const std::string& bytes) {
+  Unformatted u;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    EXPECT_LE(at + 4, bytes.size());
+    if (at + 4 > bytes.size()) break;
+    const std::uint32_t length = word(bytes, at);
+    EXPECT_LE(at + 8 + length, bytes.size()) << "record " << u.records.size() + 1;
+    if (at + 8 + length > bytes.size()) break;
+    EXPECT_EQ(word(bytes, at + 4 + length), length) << "record " << u.records.size() + 1;
+    u.records.push_back(bytes.substr(at + 4, length));
+    at += 8 + length;
+  }
+  return u;
+}
+
+}  // namespace
+
+TEST(HydrologicalFile, UnformattedRecordsReadBackWithTheirFraming) {
+  Field f;
+  f.s.outset.SWZUN = 2;
+  OUTZUN(f.files, f.s, f.bal, 1, f.TEMPI);
+  OUTZUN(f.files, f.s, f.bal, 1, f.TEMPI);
+  f.closeFiles();
+  const std::string bytes = f.dir.read("HYDRO.TUN");
+  // The layer counts: 12 bytes, 10, 2 and 1, 12 bytes again.
+  EXPECT_EQ(bytes.substr(28, 20), std::string("\x0c\0\0\0\x0a\0\0\0\x02\0\0\0\x01\0\0\0\x0c\0\0\0", 20));
+  const Unformatted u = readUnformatted(bytes);
+  // Ten header records (the pesticide form's initial temperatures the
+  // last), then the interval's top record, heads, water contents, root
+  // uptake, fluxes, the one drainage level and the cover and temperatures.
+  ASSERT_EQ(u.records.size(), 17u);
+  const std::size_t sizes[] = {5, 3, 2, 2, 2, 2, 10, 10, 2, 10, 12, 10, 10, 10, 11, 10, 13};
+  for (std::size_t r = 0; r < 17; ++r) EXPECT_EQ(u.values(r), sizes[r]) << "record " << r + 1;
+
+  EXPECT_EQ(u.integer(0, 0), 2001);
+  EXPECT_EQ(u.integer(0, 1), 2002);
+  EXPECT_EQ(u.real(0, 2), 31.0f);
+  EXPECT_EQ(u.real(0, 3), 59.0f);
+  EXPECT_EQ(u.real(0, 4), 10.0f);
+  EXPECT_EQ(u.integer(2, 0), 4);
+  EXPECT_EQ(u.integer(2, 1), 10);
+  EXPECT_FLOAT_EQ(u.real(3, 1), 0.4f);
+  EXPECT_NEAR(u.real(4, 0), 0.5 / std::sqrt(2.0), 1e-7);
+  EXPECT_NEAR(u.real(4, 1), 0.1 + 0.3 / std::sqrt(101.0), 1e-7);
+  EXPECT_NEAR(u.real(5, 0), 0.5 / std::sqrt(1 + 158.49 * 158.49), 1e-8);
+  EXPECT_NEAR(u.real(5, 1), 0.1 + 0.3 / std::sqrt(1 + 1584.9 * 1584.9), 1e-7);
+  EXPECT_FLOAT_EQ(u.real(6, 8), 0.1f);
+  EXPECT_FLOAT_EQ(u.real(7, 9), 0.3f);
+  EXPECT_FLOAT_EQ(u.real(8, 0), 1.055f);
+  EXPECT_FLOAT_EQ(u.real(9, 1), 9.5f);
+
+  const float top[] = {40, 0.002f, 0.001f, 0.0002f, 0.0001f, 0.0003f, 0, 0.0005f, 0.0008f, 0.0001f, 1.055f, 0.0025f};
+  for (std::size_t k = 0; k < 12; ++k) EXPECT_FLOAT_EQ(u.real(10, k), top[k]) << k;
+  // Heads whole, none lost to a field width.
+  EXPECT_FLOAT_EQ(u.real(11, 4), -1234.5678f);
+  EXPECT_FLOAT_EQ(u.real(11, 7), -1.0e6f);
+  EXPECT_FLOAT_EQ(u.real(12, 0), 0.45f);
+  EXPECT_FLOAT_EQ(u.real(13, 2), 0.00025f);
+  const float down[] = {0.003f, 0.002f, 0.0015f, 0.001f, 0.0005f, 0, -0.0005f, -0.001f, -0.002f, 0.004f, -0.01f};
+  for (std::size_t k = 0; k < 11; ++k) EXPECT_FLOAT_EQ(u.real(14, k), down[k]) << k;
+  EXPECT_FLOAT_EQ(u.real(15, 9), 0.0003f);
+  EXPECT_FLOAT_EQ(u.real(16, 0), 0.5f);
+  EXPECT_FLOAT_EQ(u.real(16, 1), 1.5f);
+  EXPECT_FLOAT_EQ(u.real(16, 2), 12.3f);
+  EXPECT_FLOAT_EQ(u.real(16, 12), 10.0f);
+}
+
+TEST(TemperatureFile, HeaderInitialProfileThenOneLinePerOutputDay) {
+  Field f;
+  f.s.clock.TCUM = 40.75;
+  OUTZTE(f.files, f.s, f.TEMPI);
+  f.s.clock.DAYNR = 51, f.s.clock.TCUM = 50.75;
+  f.s.metday.TAV = -3.45;
+  OUTZTE(f.files, f.s, f.TEMPI);
+  f.closeFiles();
+  std::string folder = f.dir.folder();
+  folder.insert(0, 50 - folder.size(), ' ');
+  const std::string expected =
+      "* Filename     : \n" + folder + "TEMPS.ZTE   \n" +
+      "* FileContent  : soil temperature profiles\n"
+      "* ProducerId   :     \n"
+      "* ProducerDate :\n"
+      // initial temperatures, the top one for the air
+      "2001  41    40  10.0  10.0   9.5   9.0   8.5   8.0   7.5   7.0   6.5   6.0   5.5\n"
+      "2001  41    40  12.3  11.8  11.6  11.4  11.2  11.0  10.8  10.6  10.4  10.2  10.0\n"
+      "2001  51    50  -3.5  11.8  11.6  11.4  11.2  11.0  10.8  10.6  10.4  10.2  10.0\n";
+  EXPECT_EQ(f.dir.read("TEMPS.ZTE"), expected);
+}
+
+TEST(TemperatureFile, EveryCompartmentOfALongProfileOnItsLine) {
+  Field f;
+  f.s.profil.NUMNOD = 120;
+  for (int i = 1; i <= 120; ++i) f.s.nodes.TSOIL[i] = i == 120 ? -99.9 : 5.0;
+  OUTZTE(f.files, f.s, f.TEMPI);
+  f.closeFiles();
+  const std::vector<std::string> rows = lines(f.dir.read("TEMPS.ZTE"));
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[6].size(), 14u + 6 * 121);
+  EXPECT_EQ(rows[6].substr(rows[6].size() - 12), "   5.0 -99.9");
+}
+
+TEST(IrrigationFile, HeaderThenOneRecordPerIrrigation) {
+  Field f;
+  f.s.clock.TCUM = 40.75;
+  f.s.irrday.GIRD = 2.5;
+  f.s.irrday.CIRR = 0.125;
+  OUTZIR(f.files, f.s);
+  EXPECT_EQ(f.files.FLZIR, 1);
+  EXPECT_GE(f.s.outset.UNZIR, 74);
+  f.s.clock.DAYNR = 45, f.s.clock.TCUM = 44.0;
+  f.s.irrday.GIRD = 0.5;
+  f.s.irrday.CIRR = 0.0;
+  OUTZIR(f.files, f.s);
+  f.closeFiles();
+  std::string folder = f.dir.folder();
+  folder.insert(0, 50 - folder.size(), ' ');
+  const std::string expected =
+      "* Filename     : \n" + folder + "IRRIG.ZIR   \n" +
+      "* FileContent  : irrigations\n"
+      "* ProducerId   :     \n"
+      "* ProducerDate :\n"
+      // 2.5 cm as m
+      "'IRRIGATION' 2001  41    40     0.025     0.125\n"
+      "'IRRIGATION' 2001  45    44     0.005     0.000\n";
+  EXPECT_EQ(f.dir.read("IRRIG.ZIR"), expected);
+}
