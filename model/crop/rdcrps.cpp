@@ -12,43 +12,8 @@
 
 namespace vado {
 
-namespace {
-
-[[noreturn]] void refuse(int logf, const std::string& msg) {
-  writeLine(logf, msg);
-  CONSOLE(msg);
-  STOP("Check log file");
-}
-
-// Scales the densities so that the table integrates to 1 over the relative
-// depths 0..1, by the midpoint rule over ten slices. The slice width is kept
-// in single precision; the scaled densities show it in their last digits.
-void normaliseRootDensity(int logf, const std::string& filnam, CROPSPAR& p) {
-  const double width = sp(0.1);
-  double sum = 0;
-  double depth = 0.05;
-  for (int k = 1; k <= 10; ++k) {
-    sum += AFGEN(p.RDCTB.data(), p.NRDCTB, depth) * width;
-    depth += 0.1;
-  }
-  // A table without roots cannot be scaled, and would take no water.
-  if (sum <= 0) refuse(logf, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are all 0");
-  const double factor = 1.0 / sum;
-  for (int i = 2; i <= p.NRDCTB; i += 2) {
-    p.RDCTB[i] *= factor;
-    // Nor can one whose densities at the slices' midpoints are so near 0
-    // that the scaled table overflows.
-    if (!std::isfinite(p.RDCTB[i])) {
-      refuse(logf, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are too small to scale");
-    }
-  }
-}
-
-}  // namespace
-
-void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSPAR& p) {
+int openCropFile(const std::string& CRPFIL, const std::string& PATH, int LOGF) {
   const std::string name = fullFileName(PATH, CRPFIL, ".CRP");
-  const std::string filnam = shortFileName(CRPFIL, ".CRP");
   const std::string found = findFile(name);
   if (found.empty()) {
     writeLine(LOGF, "VADO can not find the input file");
@@ -57,18 +22,59 @@ void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSP
   }
   const int unit = FINDUNIT(10);
   openInput(unit, found);
+  return unit;
+}
+
+[[noreturn]] void refuseCropFile(int LOGF, const std::string& msg) {
+  writeLine(LOGF, msg);
+  CONSOLE(msg);
+  STOP("Check log file");
+}
+
+int readCropTable(int unit, const std::string& filnam, int LOGF, const char* label, float lower,
+                  float upper, double* values, int nmax) {
+  // A table is used by whole pairs; one without a pair describes nothing.
+  int n = RADOUR(unit, filnam, LOGF, label, lower, upper, values, nmax);
+  n -= n % 2;
+  if (n == 0) refuseCropFile(LOGF, std::string(" Not enough elements found in array: ") + label);
+  return n;
+}
+
+// By the midpoint rule over ten slices. The slice width is kept in single
+// precision; the scaled densities show it in their last digits.
+void normaliseRootDensity(int LOGF, const std::string& filnam, Arr<double, MARDCTB>& RDCTB,
+                          int NRDCTB) {
+  const double width = sp(0.1);
+  double sum = 0;
+  double depth = 0.05;
+  for (int k = 1; k <= 10; ++k) {
+    sum += AFGEN(RDCTB.data(), NRDCTB, depth) * width;
+    depth += 0.1;
+  }
+  // A table without roots cannot be scaled, and would take no water.
+  if (sum <= 0) refuseCropFile(LOGF, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are all 0");
+  const double factor = 1.0 / sum;
+  for (int i = 2; i <= NRDCTB; i += 2) {
+    RDCTB[i] *= factor;
+    // Nor can one whose densities at the slices' midpoints are so near 0
+    // that the scaled table overflows.
+    if (!std::isfinite(RDCTB[i])) {
+      refuseCropFile(LOGF, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are too small to scale");
+    }
+  }
+}
+
+void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSPAR& p) {
+  const std::string filnam = shortFileName(CRPFIL, ".CRP");
+  const int unit = openCropFile(CRPFIL, PATH, LOGF);
   auto real = [&](const char* label, float lower, float upper) {
     return RSDOUR(unit, filnam, LOGF, label, lower, upper);
   };
   auto integer = [&](const char* label, int lower, int upper) {
     return RSINTR(unit, filnam, LOGF, label, lower, upper);
   };
-  // A table is used by whole pairs; one without a pair describes nothing.
   auto table = [&](const char* label, float lower, float upper, double* values, int nmax) {
-    int n = RADOUR(unit, filnam, LOGF, label, lower, upper, values, nmax);
-    n -= n % 2;
-    if (n == 0) refuse(LOGF, std::string(" Not enough elements found in array: ") + label);
-    return n;
+    return readCropTable(unit, filnam, LOGF, label, lower, upper, values, nmax);
   };
 
   p = CROPSPAR{};
@@ -105,7 +111,7 @@ void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSP
   p.NRDCTB = table("RDCTB", 0.0f, 100.0f, p.RDCTB.data(), MARDCTB);
   closeUnit(unit);
 
-  normaliseRootDensity(LOGF, filnam, p);
+  normaliseRootDensity(LOGF, filnam, p.RDCTB, p.NRDCTB);
 }
 
 }  // namespace vado

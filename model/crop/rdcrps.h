@@ -38,6 +38,28 @@ struct CROPSPAR {
   int NRDCTB = 0;
 };
 
+// Shared by the readers of the three kinds of crop file.
+
+// Opens CRPFIL + ".CRP" in the data folder PATH on the first free unit from
+// 10 and returns the unit; a missing file is logged with its full name and
+// stops the model.
+int openCropFile(const std::string& CRPFIL, const std::string& PATH, int LOGF);
+
+// Writes `msg` to the log and the console and stops with "Check log file".
+[[noreturn]] void refuseCropFile(int LOGF, const std::string& msg);
+
+// A table of (argument, value) pairs: up to `nmax` numbers in [lower, upper]
+// after `label`. Returns the count of numbers in whole pairs (an unpaired
+// last number is not used); a table without a pair is refused.
+int readCropTable(int unit, const std::string& filnam, int LOGF, const char* label, float lower,
+                  float upper, double* values, int nmax);
+
+// Scales the root densities of the first NRDCTB numbers of RDCTB so that the
+// table integrates to 1 over the relative depths 0..1; a table without
+// roots is refused. `filnam` is the short name of the crop file.
+void normaliseRootDensity(int LOGF, const std::string& filnam, Arr<double, MARDCTB>& RDCTB,
+                          int NRDCTB);
+
 // Reads the simple crop file CRPFIL + ".CRP" in the data folder PATH into `p`.
 // Stops the model when the file is missing, a key is missing or out of range,
 // a table holds no pair, or the root density table holds no roots.
