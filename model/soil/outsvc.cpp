@@ -5,9 +5,5 @@ namespace vado {
 // Until these writers are built the model writes none of their files.
 void OUTDRF(VadoState&, SoilState&) {}
 void OUTSWB(VadoState&, SoilState&) {}
-void OUTZFO(VadoState&, SoilState&) {}
-void OUTZUN(VadoState&, SoilState&) {}
-void OUTZTE(VadoState&, SoilState&) {}
-void OUTZIR(VadoState&, SoilState&) {}
 
 }  // namespace vado

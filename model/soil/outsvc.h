@@ -13,11 +13,4 @@ namespace vado {
 void OUTDRF(VadoState& s, SoilState& soil);
 void OUTSWB(VadoState& s, SoilState& soil);
 
-// Whole-simulation files for a nutrient or a pesticide model: the formatted
-// and the unformatted hydrological file, soil temperatures and irrigation.
-void OUTZFO(VadoState& s, SoilState& soil);
-void OUTZUN(VadoState& s, SoilState& soil);
-void OUTZTE(VadoState& s, SoilState& soil);
-void OUTZIR(VadoState& s, SoilState& soil);
-
 }  // namespace vado

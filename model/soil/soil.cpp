@@ -1,5 +1,6 @@
 #include "soil/soil.h"
 
+#include "output/simfiles.h"
 #include "output/writers.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/fortfmt.h"
@@ -60,7 +61,7 @@ void initRun(VadoState& s, SoilState& soil) {
         for (int i = 1; i <= p.NUMNOD; ++i) s.nodes.TSOIL[i] = soil.TEMPI[i];
       }
     }
-    soil.FLZFO = soil.FLZUN = soil.FLZTE = soil.FLZIR = 0;
+    soil.sim = SIMFILES{};
   }
   soil.out.FLTEP = soil.out.FLWBA = soil.out.FLINC = soil.out.FLVAP = soil.out.FLSBA = 0;
   soil.FLDRF = soil.FLSWB = 0;
@@ -78,8 +79,8 @@ void initRun(VadoState& s, SoilState& soil) {
   ZEROCUMU(soil.bal);
 
   if (fullInit) {
-    if (out.SWZFO > 0) OUTZFO(s, soil);
-    if (out.SWZUN > 0) OUTZUN(s, soil);
+    if (out.SWZFO > 0) OUTZFO(soil.sim, s, soil.bal, soil.dra.NRLEVS, soil.TEMPI);
+    if (out.SWZUN > 0) OUTZUN(soil.sim, s, soil.bal, soil.dra.NRLEVS, soil.TEMPI);
     if (out.SWVAP == 1) OUTVAP(soil.out, run, out, c, p, s.nodes);
   }
 }
@@ -165,13 +166,13 @@ void endDay(VadoState& s, SoilState& soil) {
 
   s.cropsoil.TRA = 0.0;
   ++bal.INDAYS;
-  if (s.irrday.GIRD > 0.0 && out.SWZIR == 1) OUTZIR(s, soil);
+  if (s.irrday.GIRD > 0.0 && out.SWZIR == 1) OUTZIR(soil.sim, s);
   if (c.FLOUTPUT == 0) return;
 
   OUTWBA(soil.out, run, out, c, s.nodes, bal);
   OUTINC(soil.out, run, out, c, bal);
   if (run.SWHEA == 1) OUTTEP(soil.out, run, out, c, p, s.nodes);
-  if (out.SWZTE == 1) OUTZTE(s, soil);
+  if (out.SWZTE == 1) OUTZTE(soil.sim, s, soil.TEMPI);
   if (out.SWVAP == 1) OUTVAP(soil.out, run, out, c, p, s.nodes);
   if (run.SWSOLU == 1) {
     // The change of the stored amount minus what came in plus what went out.
@@ -181,8 +182,8 @@ void endDay(VadoState& s, SoilState& soil) {
   }
   if (run.SWDRA == 2 && out.SWDRF == 1) OUTDRF(s, soil);
   if (run.SWDRA == 2 && out.SWSWB == 1) OUTSWB(s, soil);
-  if (out.SWZFO > 0) OUTZFO(s, soil);
-  if (out.SWZUN > 0) OUTZUN(s, soil);
+  if (out.SWZFO > 0) OUTZFO(soil.sim, s, bal, soil.dra.NRLEVS, soil.TEMPI);
+  if (out.SWZUN > 0) OUTZUN(soil.sim, s, bal, soil.dra.NRLEVS, soil.TEMPI);
   ZEROINTR(p.NUMNOD, bal);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/outfiles.h"
+#include "output/simfiles.h"
 #include "runcontrol/farray.h"
 #include "soil/baltot.h"
 #include "soil/bbcset.h"
@@ -86,7 +87,7 @@ struct SoilState {
   OUTFILES out;
   int UNDRF = 0, FLDRF = 0;      // drainage fluxes .DRF
   int UNSWB = 0, FLSWB = 0;      // surface water balance .SWB
-  int FLZFO = 0, FLZUN = 0, FLZTE = 0, FLZIR = 0;
+  SIMFILES sim;                  // whole-simulation files
 };
 
 }  // namespace vado

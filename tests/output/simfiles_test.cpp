@@ -3,17 +3,23 @@
 // back with its framing, and two-run simulations of the program.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/tempdir.h"
+#include "modelmodules.h"
 #include "output/simfiles.h"
-#include "runcontrol/stop.h"
+#include "runcontrol/dates.h"
+#include "runcontrol/fortfmt.h"
+#include "runcontrol/vado.h"
 
 using namespace vado;
 
@@ -24,12 +30,6 @@ std::vector<std::string> lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
-}
-
-std::string joined(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& r : rows) text += r + "\n";
-  return text;
 }
 
 // Ten compartments of 1, 1, 2, 2, 5, 5, 5, 5, 10 and 10 cm in two layers of
@@ -405,4 +405,246 @@ TEST(IrrigationFile, HeaderThenOneRecordPerIrrigation) {
       "'IRRIGATION' 2001  41    40     0.025     0.125\n"
       "'IRRIGATION' 2001  45    44     0.005     0.000\n";
   EXPECT_EQ(f.dir.read("IRRIG.ZIR"), expected);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Numbers of a line, separated by blanks; a field of asterisks fails.
+std::vector<double> numbers(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  for (std::string item; in >> item;) {
+    std::size_t used = 0;
+    v.push_back(std::stod(item, &used));
+    EXPECT_EQ(used, item.size()) << line;
+  }
+  return v;
+}
+
+// The data rows of a per-run file: every line that is not a comment.
+std::vector<std::string> dataRows(const std::string& text) {
+  std::vector<std::string> rows;
+  for (const std::string& l : lines(text)) {
+    if (!l.empty() && l[0] != '*') rows.push_back(l);
+  }
+  return rows;
+}
+
+// Days from 1 January 2001 to the end of the date a row begins with.
+int dayCount(const std::string& row) {
+  const int day = std::stoi(row.substr(0, 3)), month = std::stoi(row.substr(4, 2)),
+            year = std::stoi(row.substr(7, 4));
+  return DATONR(year, month, day) + (year == 2002 ? 365 : 0);
+}
+
+// The program's modules, noting the units of the whole-simulation files after
+// every soil call, with a fixed surface irrigation of 1.5 cm (0.2 mg/cm3) on
+// 10 and 15 April 2001 and 19 July 2002.
+class Recording : public ModelModules {
+ public:
+  std::array<int, 4> units{};
+
+  void SOIL(int task, VadoState& s) override {
+    ModelModules::SOIL(task, s);
+    units = {s.outset.UNZFO, s.outset.UNZUN, s.outset.UNZTE, s.outset.UNZIR};
+  }
+  void IRRIG(int task, VadoState& s) override {
+    if (task == TASKINIT) s.irrday.FLFIXIRG = 1;
+    if (task != TASKDAY) return;
+    const CLOCK& c = s.clock;
+    const bool wet = (c.IYEAR == 2001 && (c.DAYNR == 100 || c.DAYNR == 105)) ||
+                     (c.IYEAR == 2002 && c.DAYNR == 200);
+    s.irrday.GIRD = wet ? 1.5 : 0.0;
+    s.irrday.CIRR = 0.2;
+    s.irrday.ISUAS = 1;
+  }
+};
+
+// The program's two-year data set (two runs that follow each other, output
+// every 10 days, four compartments of 5, 5, 10 and 10 cm of one loam layer,
+// free drainage) on bare soil, with the key file's lines `from` replaced.
+void twoYears(const TempDir& dir, const std::vector<std::pair<std::string, std::string>>& keys) {
+  const std::string run = std::string(VADO_SOURCE_DIR) + "/tests/runcontrol/data/run/";
+  fs::create_directories(dir.path() / "data");
+  for (const char* name : {"FIELD.VAD", "LOAM.SOL", "BOTTOM.BBC", "weather.001", "weather.002"}) {
+    fs::copy_file(run + name, dir.path() / "data" / name);
+  }
+  std::ifstream in(run + "VADO.KEY");
+  std::string key((std::istreambuf_iterator<char>(in)), {});
+  for (std::size_t at; (at = key.find("'CROPS'")) != std::string::npos;) key.replace(at, 7, "''");
+  for (const auto& [from, to] : keys) key.replace(key.find(from), from.size(), to);
+  dir.write("VADO.KEY", key);
+}
+
+// The data set with all four whole-simulation files: the hydrological file
+// formatted in the nutrient form and unformatted in the pesticide form.
+struct TwoYears {
+  TempDir dir;
+  std::unique_ptr<Recording> modules = std::make_unique<Recording>();
+  int code = -1;
+
+  TwoYears() {
+    twoYears(dir, {{"SWZFO   = 0", "SWZFO   = 1\nZFONAM  = 'HYDRO'"},
+                   {"SWZUN   = 0", "SWZUN   = 2\nZUNNAM  = 'HYDRO'"},
+                   {"SWZTE   = 0", "SWZTE   = 1\nZTENAM  = 'TEMPS'"},
+                   {"SWZIR   = 0", "SWZIR   = 1\nZIRNAM  = 'IRRIG'"}});
+    InFolder here(dir.path());
+    code = VADO(*modules);
+  }
+  std::string read(const std::string& name) const { return dir.read("data/" + name); }
+};
+
+}  // namespace
+
+TEST(WholeSimulationFiles, TwoRunsThatFollowEachOtherFillOneSetOfFiles) {
+  TwoYears sim;
+  ASSERT_EQ(sim.code, 99) << sim.dir.read("VADO207d.LOG");
+  // The main program has closed the four files.
+  for (int unit : sim.modules->units) {
+    EXPECT_NE(unit, 0);
+    EXPECT_FALSE(isOpen(unit)) << unit;
+  }
+  EXPECT_FALSE(sim.dir.exists("data/HYDRO.ZUN"));
+  EXPECT_FALSE(sim.dir.exists("data/HYDRO.TFO"));
+
+  // The output days of both runs, from their water balance files.
+  std::vector<std::string> wba = dataRows(sim.read("RESULT1.WBA"));
+  const std::size_t run1 = wba.size();
+  for (const std::string& r : dataRows(sim.read("RESULT2.WBA"))) wba.push_back(r);
+  std::vector<std::string> inc = dataRows(sim.read("RESULT1.INC"));
+  for (const std::string& r : dataRows(sim.read("RESULT2.INC"))) inc.push_back(r);
+  ASSERT_GT(run1, 30u);
+  ASSERT_GT(wba.size(), run1 + 30);
+  ASSERT_EQ(inc.size(), wba.size());
+  const std::size_t N = wba.size();
+
+  // Formatted file: header, then five lines (no drainage levels) for every
+  // output day of both runs.
+  const std::vector<std::string> zfo = lines(sim.read("HYDRO.ZFO"));
+  ASSERT_EQ(zfo.size(), 9 + 5 * N);
+  EXPECT_EQ(zfo[0], "     2001     2002       0.     365.      10.");
+  EXPECT_EQ(zfo[1], "        4        1        0");
+  EXPECT_EQ(zfo[2], "        4");
+  // The loam's closed form: theta_r 0.01, theta_s 0.42, alpha 0.02, n 1.5.
+  const auto loam = [](double h) {
+    return 0.01 + 0.41 / std::pow(1 + std::pow(0.02 * -h, 1.5), 1 - 1 / 1.5);
+  };
+  EXPECT_EQ(zfo[3], "   0.4200");
+  EXPECT_NEAR(numbers(zfo[4])[0], loam(-100), 5e-5 + 1e-9);
+  EXPECT_NEAR(numbers(zfo[5])[0], loam(-15849), 5e-5 + 1e-9);
+  EXPECT_EQ(zfo[6], "   0.0500   0.0500   0.1000   0.1000");
+  const double dz[] = {0.05, 0.05, 0.1, 0.1};
+  std::vector<double> theta = numbers(zfo[7]);
+  double thetaRounding = 5e-5;
+  double pond = numbers(zfo[8])[1];
+
+  double before = 0;  // TCUM of the previous output day
+  for (std::size_t k = 0; k < N; ++k) {
+    SCOPED_TRACE(wba[k].substr(0, 11));
+    const std::vector<double> top = numbers(zfo[9 + 5 * k]);
+    const std::vector<double> th = numbers(zfo[11 + 5 * k]);
+    const std::vector<double> rot = numbers(zfo[12 + 5 * k]);
+    const std::vector<double> down = numbers(zfo[13 + 5 * k]);
+    ASSERT_EQ(top.size(), 10u);
+    ASSERT_EQ(numbers(zfo[10 + 5 * k]).size(), 4u);
+    ASSERT_EQ(th.size(), 4u);
+    ASSERT_EQ(rot.size(), 4u);
+    ASSERT_EQ(down.size(), 5u);
+    // The day count since the simulation start goes on through both runs.
+    const double tcum = dayCount(wba[k]);
+    EXPECT_EQ(top[0], tcum);
+    ASSERT_GT(tcum, before);
+    // Rates are over the days of the interval within its run; run 2 starts
+    // its totals at 1 January 2002.
+    const double start = k >= run1 ? std::max(before, 365.0) : before;
+    const double days = tcum - start;
+    const double F76 = 5e-7 * days * 100, F75 = 5e-6 * days * 100, F83 = 5e-4;
+    const std::string& row = inc[k];
+    auto incValue = [&row](std::size_t column) { return std::stod(row.substr(column - 1, 8)); };
+    EXPECT_NEAR(top[1] * days * 100, incValue(16) + incValue(24), F76 + 2 * F83 + 1e-9);  // gross
+    EXPECT_NEAR(top[2] * days * 100, incValue(32), F76 + F83 + 1e-9);  // interception
+    EXPECT_NEAR(top[3] * days * 100, incValue(72), F76 + F83 + 1e-9);  // evaporation
+    EXPECT_EQ(top[4], 0.0);
+    EXPECT_NEAR(top[5] * days * 100, incValue(64), F76 + F83 + 1e-9);  // potential evaporation
+    EXPECT_NEAR(top[6] * days * 100, incValue(48), F76 + F83 + 1e-9);  // potential transpiration
+    EXPECT_NEAR(top[7] * days * 100, incValue(40), F76 + F83 + 1e-9);  // runoff
+    // Root uptake is the actual transpiration; the bottom flux, positive
+    // down here, is the negative of the balance's.
+    EXPECT_NEAR((rot[0] + rot[1] + rot[2] + rot[3]) * days * 100, incValue(56), 4 * F75 + F83 + 1e-9);
+    EXPECT_NEAR(down[4] * days * 100, -std::stod(row.substr(88, 8)), F75 + F83 + 1e-9);
+    // Within a run each compartment's water change is what came in at its
+    // top less what left through its bottom and to the roots; at the
+    // surface, net precipitation less evaporation, runoff and the ponding
+    // change came in. (Between runs the totals of the days after the first
+    // run's last output day are gone.)
+    if (start == before) {
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR((th[i] - theta[i]) * dz[i], (down[i] - down[i + 1] - rot[i]) * days,
+                    (thetaRounding + 5e-6) * dz[i] + 3 * 5e-6 * days + 1e-9)
+            << "compartment " << i + 1;
+      }
+      EXPECT_NEAR(down[0] * days, (top[1] - top[2] - top[3] - top[7]) * days - (top[9] - pond),
+                  4 * 5e-7 * days + 5e-6 * days + 1e-4 + 1e-9);
+    }
+    theta = th;
+    thetaRounding = 5e-6;
+    pond = top[9];
+    before = tcum;
+  }
+
+  // Unformatted pesticide form: ten header records, then six records for
+  // every output day, each the same values as the formatted form's.
+  const Unformatted tun = readUnformatted(sim.read("HYDRO.TUN"));
+  ASSERT_EQ(tun.records.size(), 10 + 6 * N);
+  EXPECT_EQ(tun.integer(0, 0), 2001);
+  EXPECT_EQ(tun.integer(1, 0), 4);
+  for (std::size_t k = 0; k < N; ++k) {
+    SCOPED_TRACE(wba[k].substr(0, 11));
+    const std::size_t r = 10 + 6 * k;
+    const std::vector<double> top = numbers(zfo[9 + 5 * k]);
+    EXPECT_EQ(tun.real(r, 0), top[0]);
+    EXPECT_NEAR(tun.real(r, 1) + tun.real(r, 2), top[1], 5e-7 + 1e-8);
+    EXPECT_NEAR(tun.real(r, 3) + tun.real(r, 4), top[2], 5e-7 + 1e-8);
+    const std::vector<double> h = numbers(zfo[10 + 5 * k]);
+    const std::vector<double> down = numbers(zfo[13 + 5 * k]);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(tun.real(r + 1, i), h[i], 5e-3 * std::max(1.0, std::fabs(h[i]) / 100));
+      EXPECT_NEAR(tun.real(r + 2, i), numbers(zfo[11 + 5 * k])[i], 5e-6 + 1e-7);
+    }
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(tun.real(r + 4, i), down[i], 5e-6 + 1e-7);
+    // No crop grows (its model is not among these modules): no cover.
+    ASSERT_EQ(tun.values(r + 5), 3u + 4);
+    EXPECT_EQ(tun.real(r + 5, 0), 0.0f);
+  }
+
+  // Soil temperatures: the header, the initial profile and one line on
+  // every output day of both runs.
+  const std::vector<std::string> zte = lines(sim.read("TEMPS.ZTE"));
+  ASSERT_EQ(zte.size(), 5 + 1 + N);
+  EXPECT_EQ(zte[2], "* FileContent  : soil temperature profiles");
+  for (std::size_t k = 0; k < N; ++k) {
+    const int year = std::stoi(wba[k].substr(7, 4));
+    const int day = dayCount(wba[k]) - (year == 2002 ? 365 : 0);
+    EXPECT_EQ(zte[6 + k].substr(0, 14), fmtI(year, 4) + " " + fmtI(day, 3) + " " + fmtI(dayCount(wba[k]), 5));
+  }
+
+  // Irrigations: on their days, whether output days or not.
+  const std::vector<std::string> zir = lines(sim.read("IRRIG.ZIR"));
+  ASSERT_EQ(zir.size(), 8u);
+  EXPECT_EQ(zir[2], "* FileContent  : irrigations");
+  EXPECT_EQ(zir[5], "'IRRIGATION' 2001 100   100     0.015     0.200");
+  EXPECT_EQ(zir[6], "'IRRIGATION' 2001 105   105     0.015     0.200");
+  EXPECT_EQ(zir[7], "'IRRIGATION' 2002 200   565     0.015     0.200");
+}
+
+// Without irrigation the simulation makes no irrigation file.
+TEST(WholeSimulationFiles, NoIrrigationNoIrrigationFile) {
+  TempDir dir;
+  twoYears(dir, {{"SWZIR   = 0", "SWZIR   = 1\nZIRNAM  = 'IRRIG'"}});
+  auto modules = std::make_unique<ModelModules>();
+  InFolder here(dir.path());
+  ASSERT_EQ(VADO(*modules), 99);
+  EXPECT_FALSE(dir.exists("data/IRRIG.ZIR"));
 }
