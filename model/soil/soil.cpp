@@ -44,7 +44,7 @@ void initRun(VadoState& s, SoilState& soil) {
   c.QTOP = 0.0;
   if (fullInit) {
     if (run.SWSOLU == 1) RDSLT(run.PROJECT, run.PATH, out.LOGF, p.NUMNOD, p.NUMLAY, soil.slt);
-    if (run.SWHEA == 1) RDHEA(run.PROJECT, run.PATH, out.LOGF, p.NUMNOD, s.SWSHF, soil);
+    if (run.SWHEA == 1) RDHEA(run.PROJECT, run.PATH, out.LOGF, s.SWSHF, soil.hea, soil.TEMPI, p.NUMNOD);
   }
   RDBBC(sub.BBCFIL, run.PATH, c.BDAYNR, c.BYEAR, c.IYEAR, run.FMAY, out.LOGF, soil.bbc);
   if (fullInit) {
@@ -127,7 +127,7 @@ void step(VadoState& s, SoilState& soil, const SoilBoundaries& bc) {
   }
 
   bc.bottom(p, hyd, run.SWDRA, c.T, nodes, soil);
-  if (p.SWCRACK == 1) CRACK(p, hyd, nodes, soil);
+  if (p.SWCRACK == 1) CRACK(p, hyd, nodes, c.DT, s.outset.LOGF, soil);
   bc.top(p, hyd, met, nodes, c, soil);
   ROOTEX(nodes, p, s.cropsoil, met, hyd.THSAT, run.SWSOLU, soil.TRARAT);
 

@@ -6,6 +6,7 @@
 #include "soil/baltot.h"
 #include "soil/bbcset.h"
 #include "soil/draflx.h"
+#include "soil/heaset.h"
 #include "soil/reduceva.h"
 #include "soil/sltset.h"
 
@@ -55,6 +56,7 @@ struct SoilState {
   double QDRAR = 0;              // rapid drainage from the cracks, cm/d
   double VCRACK = 0;             // water stored in the cracks, cm
   double VCRACKM1 = 0;           // VCRACK at the previous WATCON
+  double WLCRACK = 0;            // level of the water in the cracks, cm; 0: none within the crack depth
 
   // Storages.
   double VOLSAT = 0;             // water the profile holds at saturation, cm
@@ -81,6 +83,7 @@ struct SoilState {
 
   DRAFLX dra;                    // drainage fluxes and surface water levels
   Arr<double, MACP> TEMPI;       // initial soil temperatures of the heat file, C
+  HEASET hea;                    // settings of the temperature wave
 
   // Output files: units and first-call flags of the per-run writers, and the
   // first-call flags of the whole-simulation files (their units are in OUTSET).
