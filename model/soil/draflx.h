@@ -18,6 +18,17 @@ struct DRAFLX {
   Arr<double, 732> WLPTAB;            // primary levels: (days since the base date + 1, level) pairs
   int NWLPTAB = 0;                    // values held in WLPTAB (the n of AFGEN)
   int FLSWBAL = 0;                    // 0 until the run's first surface water balance
+  Arr<double, MAXLEV> HDRAIN;         // water level in the drain or channel of each level, cm
+  Arr<double, MAXLEV> WETPER;         // wetted perimeter of each open channel, cm
+  double QDRD = 0;                    // flux of the secondary levels into the surface water, cm/d
+  double WLST = 0;                    // target level of an automatic weir or crest of a fixed weir, cm
+  double WST = 0;                     // storage of the surface water system, cm
+  int IMPER = 0;                      // current management period
+  double HWLMAN = 0;                  // head at the steering depth at the last target adjustment, cm
+  double VTAIR = 0;                   // unsaturated pore volume at the last target adjustment, cm
+  int OVERFL = 0;                     // 1: the automatic weir did not hold its target in the last step
+  int NUMADJ = 0;                     // changes of the target level or crest in the run
+  Arr<double, 4> WLSOSC;              // the last four surface water levels, oldest first, cm
 };
 
 }  // namespace vado

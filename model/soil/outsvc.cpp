@@ -3,7 +3,5 @@
 namespace vado {
 
 // Until these writers are built the model writes none of their files.
-void OUTDRF(VadoState&, SoilState&) {}
-void OUTSWB(VadoState&, SoilState&) {}
 
 }  // namespace vado

@@ -9,8 +9,4 @@ namespace vado {
 // profile files: each opens its file on its first call (its flag in `soil`
 // is 0) and appends a record on every call.
 
-// Drainage fluxes .DRF and surface water balance .SWB of the run.
-void OUTDRF(VadoState& s, SoilState& soil);
-void OUTSWB(VadoState& s, SoilState& soil);
-
 }  // namespace vado

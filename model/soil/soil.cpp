@@ -1,6 +1,13 @@
 #include "soil/soil.h"
 
 #include "output/simfiles.h"
+#include "drainage/bocodrb.h"
+#include "drainage/bocodre.h"
+#include "drainage/divdra.h"
+#include "drainage/rddrb.h"
+#include "drainage/rddre.h"
+#include "drainage/swbal.h"
+#include "output/drfswb.h"
 #include "output/writers.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/fortfmt.h"
@@ -10,7 +17,6 @@
 #include "runcontrol/units.h"
 #include "soil/calcgwl.h"
 #include "soil/crack.h"
-#include "soil/drasvc.h"
 #include "soil/fluxes.h"
 #include "soil/headcalc.h"
 #include "soil/heat.h"
@@ -68,11 +74,16 @@ void initRun(VadoState& s, SoilState& soil) {
   soil.dra.FLSWBAL = 0;
 
   if (run.SWDRA == 1) {
-    RDDRB(sub.DRFIL, s, soil);
+    RDDRB(sub.DRFIL, run.PATH, c.BDAYNR, c.BYEAR, run.FMAY, p.SWDIVD, out.LOGF, soil.drs.drb,
+          soil.dra.NRLEVS);
   } else if (run.SWDRA == 2) {
-    RDDRE(sub.DRFIL, s, soil);
+    RDDRE(sub.DRFIL, run.PATH, c.BDAYNR, c.BYEAR, run.FMAY, c.T, p.NUMNOD, p.DZ, out.LOGF,
+          soil.drs.dre, soil.dra, s.WLS, s.RSRO, soil.bal.WSTINI);
     soil.dra.NRLEVS = soil.dra.NRSRF;
-    if (out.SWSWB == 1) OUTSWB(s, soil);
+    if (out.SWSWB == 1) {
+      OUTSWB(soil.UNSWB, soil.FLSWB, soil.swf, run, out, c, s.nodes, s.WLS, soil.dra, soil.drs.dre,
+             soil.bal);
+    }
   }
 
   ZEROINTR(p.NUMNOD, soil.bal);
@@ -107,16 +118,18 @@ void step(VadoState& s, SoilState& soil, const SoilBoundaries& bc) {
   // Lateral drainage only while the column holds groundwater.
   if (nodes.GWL <= 998.0) {
     if (run.SWDRA == 1) {
-      BOCODRB(s, soil);
+      BOCODRB(soil.drs.drb, nodes.GWL, nodes.POND, c.T, dra.NRLEVS, dra.QDRA);
     } else if (run.SWDRA == 2) {
-      BOCODRE(s, soil);
+      BOCODRE(soil.drs.dre, nodes.GWL, nodes.POND, p.PONDMX, c.T, c.DT, s.WLS, dra);
     }
   } else {
     for (int l = 1; l <= dra.NRLEVS; ++l) dra.QDRA[l] = 0.0;
+    // Nor does the surface water receive drainage then.
+    dra.QDRD = 0.0;
   }
   if (run.SWDRA > 0) {
     if (p.SWDIVD == 1) {
-      DIVDRA(s, soil);
+      DIVDRA(p, hyd.KSAT, nodes.LAYER, nodes.GWL, run.SWDRA == 1 ? soil.drs.drb.L : soil.drs.dre.L, dra);
     } else {
       // Each level drains from the bottom node only.
       for (int l = 1; l <= dra.NRLEVS; ++l) {
@@ -145,9 +158,9 @@ void step(VadoState& s, SoilState& soil, const SoilBoundaries& bc) {
     // The primary level at the end of the step, for the drainage of the next.
     if (dra.SWSRF == 3) dra.WLP = AFGEN(dra.WLPTAB.data(), dra.NWLPTAB, c.T + c.DT + 1.0);
     if (dra.SWSEC == 2) {
-      WLEVBAL(s, soil);
+      WLEVBAL(soil.drs.dre, p, nodes, c.T, c.DT, soil.bal.RUNOFF, soil.QDRAR, s.WLS, dra, soil.bal);
     } else if (dra.SWSEC == 1) {
-      WBALLEV(s, soil);
+      WBALLEV(soil.drs.dre, c.T, c.DT, soil.bal.RUNOFF, soil.QDRAR, s.WLS, dra, soil.bal);
     }
   }
   if (run.SWSOLU == 1) {
@@ -180,8 +193,10 @@ void endDay(VadoState& s, SoilState& soil) {
                     bal.SQRAP + bal.DECTOT + bal.ROTTOT - bal.SAMINI;
     OUTSBA(soil.out, run, out, c, bal, solbal);
   }
-  if (run.SWDRA == 2 && out.SWDRF == 1) OUTDRF(s, soil);
-  if (run.SWDRA == 2 && out.SWSWB == 1) OUTSWB(s, soil);
+  if (run.SWDRA == 2 && out.SWDRF == 1) OUTDRF(soil.UNDRF, soil.FLDRF, soil.swf, run, out, c, soil.dra, soil.drs.dre, bal);
+  if (run.SWDRA == 2 && out.SWSWB == 1) {
+    OUTSWB(soil.UNSWB, soil.FLSWB, soil.swf, run, out, c, s.nodes, s.WLS, soil.dra, soil.drs.dre, bal);
+  }
   if (out.SWZFO > 0) OUTZFO(soil.sim, s, bal, soil.dra.NRLEVS, soil.TEMPI);
   if (out.SWZUN > 0) OUTZUN(soil.sim, s, bal, soil.dra.NRLEVS, soil.TEMPI);
   ZEROINTR(p.NUMNOD, bal);
@@ -229,7 +244,10 @@ void endRun(VadoState& s, SoilState& soil) {
   }
   if (run.SWHEA == 1) closeRunFile(files.UNTEP, files.FLTEP);
   if (out.SWVAP == 1) closeRunFile(files.UNVAP, files.FLVAP);
-  if (run.SWDRA == 2 && out.SWSWB == 1) closeRunFile(soil.UNSWB, soil.FLSWB);
+  if (run.SWDRA == 2 && out.SWSWB == 1) {
+    closeRunFile(soil.UNSWB, soil.FLSWB);
+    closeRunFile(soil.swf.UNMAN, soil.swf.FLMAN);
+  }
   if (run.SWDRA == 2 && out.SWDRF == 1) closeRunFile(soil.UNDRF, soil.FLDRF);
 }
 

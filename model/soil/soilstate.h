@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drainage/draset.h"
+#include "output/drfswb.h"
 #include "output/outfiles.h"
 #include "output/simfiles.h"
 #include "runcontrol/farray.h"
@@ -82,6 +84,7 @@ struct SoilState {
   int NODPERCH = 0;              // the unsaturated node directly above it; 0: it reaches the surface
 
   DRAFLX dra;                    // drainage fluxes and surface water levels
+  DRASET drs;                    // settings of the drainage file of the run
   Arr<double, MACP> TEMPI;       // initial soil temperatures of the heat file, C
   HEASET hea;                    // settings of the temperature wave
 
@@ -90,6 +93,7 @@ struct SoilState {
   OUTFILES out;
   int UNDRF = 0, FLDRF = 0;      // drainage fluxes .DRF
   int UNSWB = 0, FLSWB = 0;      // surface water balance .SWB
+  DRFSWB swf;                    // what the .DRF and .SWB writers remember between output days
   SIMFILES sim;                  // whole-simulation files
 };
 

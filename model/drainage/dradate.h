@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace vado {
+
+// The day index of a date (day, month) read from a drainage file: days from
+// the run's base date (BDAYNR, BYEAR) + 1, the date taken in the base year when
+// its month is at least FMAY, else in the year after. The date is checked
+// first (a stop naming the file `filnam`).
+int dayIndex(int LOGF, const std::string& filnam, int day, int month, int BDAYNR, int BYEAR, int FMAY);
+
+}  // namespace vado
