@@ -21,6 +21,7 @@ void inputFiles(const TempDir& dir) {
   fs::copy_file(RUN + "VADO.KEY", dir.path() / "VADO.KEY");
   fs::copy_file(RUN + "FIELD.VAD", dir.path() / "data/FIELD.VAD");
   fs::copy_file(RUN + "CROPS.CAL", dir.path() / "data/CROPS.CAL");
+  fs::copy_file(RUN + "MAIZE.CRP", dir.path() / "data/MAIZE.CRP");
   fs::copy_file(RUN + "LOAM.SOL", dir.path() / "data/LOAM.SOL");
   fs::copy_file(RUN + "BOTTOM.BBC", dir.path() / "data/BOTTOM.BBC");
   fs::copy_file(RUN + "weather.001", dir.path() / "data/weather.001");
