@@ -1,10 +1,399 @@
 #include "soil/solute.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "runcontrol/console.h"
+#include "runcontrol/filenames.h"
+#include "runcontrol/fortfmt.h"
+#include "runcontrol/keyword.h"
+#include "runcontrol/precision.h"
+#include "runcontrol/stop.h"
+#include "runcontrol/units.h"
+
 namespace vado {
 
-// Until solute transport is built, its settings and amounts stay 0.
-void RDSLT(const std::string&, const std::string&, int, int, int, SLTSET&) {}
-void SOLUTE(VadoState&, SoilState&) {}
-void SLTBAL(VadoState&, SoilState&) {}
+namespace {
+
+// Exponent of the water content in the tortuosity of diffusion, a
+// single-precision constant.
+constexpr double EXPDIF = sp(2.33);
+// Amounts and concentrations below this (mg/cm3) count as none.
+constexpr double NEGLIGIBLE = 1.0e-6;
+// Successive substitution on the Freundlich isotherm; when it has not settled
+// after this many rounds (strong sorption with an exponent well above 1 makes
+// it oscillate), bisection finds the concentration.
+constexpr int MAXSUBST = 100;
+constexpr int MAXBISECT = 200;
+// A node at least this mobile has no immobile part in transport.
+constexpr double ALLMOBILE = 0.99;
+
+// An input the transport cannot work with although it passed the range tests.
+[[noreturn]] void refuse(int logf, const std::string& filnam, const std::string& detail) {
+  const std::string msg = " Fatal error in file: " + filnam + ", " + detail;
+  writeLine(logf, msg);
+  CONSOLE(msg);
+  STOP("Check log file");
+}
+
+// A value that the transport divides by. Like the range bounds it is judged
+// in single precision, where a value too small to hold is 0.
+void positive(int logf, const std::string& filnam, const char* label, double value,
+              const char* when) {
+  if (!(sp(value) > 0.0)) {
+    refuse(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
+                             " should be larger than 0 when " + when);
+  }
+}
+
+bool linearSorption(const SLTSET& slt) { return std::fabs(slt.FREXP - 1.0) < 0.001; }
+
+// Sorbed solute per volume of soil at concentration c, for a bulk density
+// bdens: the Freundlich isotherm through KF at CREF.
+double sorbed(const SLTSET& slt, double bdens, double c) {
+  if (slt.KF == 0.0) return 0.0;
+  return bdens * slt.KF * slt.CREF * std::pow(c / slt.CREF, slt.FREXP);
+}
+
+// The concentration c at which water w (cm3/cm3) and sorption a (KF times
+// the bulk density, and the share of the part) together hold the amount m:
+// c * (w + a * (c/CREF)^(FREXP-1)) = m.
+// A part that holds neither water nor sorbed solute carries no concentration.
+double concentration(const SLTSET& slt, double m, double w, double a, double start) {
+  if (!(w + a > 0.0)) return 0.0;
+  if (linearSorption(slt)) return m / (a + w);
+  const double p = slt.FREXP;
+  double c = std::max(start, NEGLIGIBLE);
+  for (int k = 0; k < MAXSUBST; ++k) {
+    const double next = m / (a * std::pow(c / slt.CREF, p - 1.0) + w);
+    const bool settled = std::fabs(next - c) < 0.001 * next;
+    c = next;
+    if (settled) return c;
+  }
+  // The amount held grows with the concentration, and neither the water nor
+  // the sorbed part alone may hold more than m: the root lies below both
+  // bounds.
+  double hi = HUGE_VAL;
+  if (w > 0.0) hi = m / w;
+  if (a > 0.0) hi = std::min(hi, slt.CREF * std::pow(m / (a * slt.CREF), 1.0 / p));
+  double lo = 0.0;
+  for (int k = 0; k < MAXBISECT && hi - lo > 1.0e-4 * hi; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    if (w * mid + a * slt.CREF * std::pow(mid / slt.CREF, p) < m) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
+// Secant capacity (amount per concentration) of the sorbed part at c, per
+// unit of a: 1 for linear sorption.
+double sorptionFactor(const SLTSET& slt, double c) {
+  if (linearSorption(slt)) return 1.0;
+  return std::pow(std::max(c, NEGLIGIBLE) / slt.CREF, slt.FREXP - 1.0);
+}
+
+// Decomposition rate coefficient of node i (1/d): the potential rate reduced
+// by temperature (with heat flow only; above 35 C as at 35 C), by dryness
+// below RTHETA and by the layer factor.
+double decomposition(const SLTSET& slt, int SWHEA, double tsoil, double theta, int L) {
+  if (slt.DECPOT == 0.0) return 0.0;
+  double ft = 1.0;
+  if (SWHEA == 1) ft = tsoil < 35.0 ? std::exp(slt.GAMPAR * (tsoil - 20.0)) : std::exp(15.0 * slt.GAMPAR);
+  double fw = 1.0;
+  if (slt.RTHETA > 0.0) fw = std::min(1.0, std::pow(theta / slt.RTHETA, slt.BEXP));
+  return ft * slt.DECPOT * fw * slt.FDEPTH[L];
+}
+
+}  // namespace
+
+void RDSLT(const std::string& PROJECT, const std::string& PATH, int LOGF, int NUMNOD, int NUMLAY,
+           SLTSET& slt) {
+  const std::string name = fullFileName(PATH, PROJECT, ".SLT");
+  const std::string filnam = shortFileName(PROJECT, ".SLT");
+  const std::string found = findFile(name);
+  if (found.empty()) {
+    writeLine(LOGF, "VADO can not find the input file");
+    writeLine(LOGF, name);
+    STOP("The .SLT file was not found: VADO stopped !");
+  }
+  const int unit = FINDUNIT(30);
+  openInput(unit, found);
+  auto real = [&](const char* label, float lower, float upper) {
+    return RSDOUR(unit, filnam, LOGF, label, lower, upper);
+  };
+  auto on = [&](const char* label) { return RSINTR(unit, filnam, LOGF, label, 0, 1) == 1; };
+
+  slt.CPRE = real("CPRE", 0.0f, 100.0f);
+  RFDOUR(unit, filnam, LOGF, "CMLI", 0.0f, 1000.0f, slt.CMLI.data(), MACP, NUMNOD);
+  JMPLBL(unit, filnam, LOGF, "DDIF");
+  slt.DDIF = real("DDIF", 0.0f, 10.0f);
+  slt.LDIS = real("LDIS", 0.0f, 100.0f);
+  slt.TSCF = real("TSCF", 0.0f, 10.0f);
+
+  const bool sorption = on("SWSP");
+  if (sorption) {
+    slt.KF = real("KF", 0.0f, 100.0f);
+    slt.FREXP = real("FREXP", 0.0f, 10.0f);
+    slt.CREF = real("CREF", 0.0f, 1000.0f);
+  } else {
+    slt.KF = 0.0;
+    slt.FREXP = 1.0;
+    slt.CREF = 1.0;
+    JMPLBL(unit, filnam, LOGF, "SWDC");
+  }
+
+  if (on("SWDC")) {
+    slt.DECPOT = real("DECPOT", 0.0f, 10.0f);
+    slt.GAMPAR = real("GAMPAR", 0.0f, 0.5f);
+    slt.RTHETA = real("RTHETA", 0.0f, 0.4f);
+    slt.BEXP = real("BEXP", 0.0f, 2.0f);
+    RFDOUR(unit, filnam, LOGF, "FDEPTH", 0.0f, 1.0f, slt.FDEPTH.data(), MAHO, NUMLAY);
+  } else {
+    slt.DECPOT = 0.0;
+    slt.GAMPAR = 0.0;
+    slt.RTHETA = 0.5;
+    slt.BEXP = 0.0;
+    slt.FDEPTH.fill(0.0);
+    JMPLBL(unit, filnam, LOGF, "SWPREF");
+  }
+
+  if (on("SWPREF")) {
+    slt.KMOBIL = real("KMOBIL", 0.0f, 100.0f);
+  } else {
+    slt.KMOBIL = 0.0;
+    JMPLBL(unit, filnam, LOGF, "SWBR");
+  }
+
+  slt.SWBR = RSINTR(unit, filnam, LOGF, "SWBR", 0, 1);
+  if (slt.SWBR == 0) {
+    slt.CDRAIN = real("CDRAIN", 0.0f, 100.0f);
+    slt.HAQUIF = 100.0;
+    slt.POROS = 1.0;
+    slt.KFSAT = 0.0;
+    slt.DECSAT = 0.0;
+  } else {
+    JMPLBL(unit, filnam, LOGF, "HAQUIF");
+    slt.HAQUIF = real("HAQUIF", 0.0f, 10000.0f);
+    slt.POROS = real("POROS", 0.0f, 0.6f);
+    slt.KFSAT = real("KFSAT", 0.0f, 100.0f);
+    slt.DECSAT = real("DECSAT", 0.0f, 10.0f);
+    slt.CDRAIN = real("CDRAINI", 0.0f, 100.0f);
+  }
+  closeUnit(unit);
+
+  // The isotherm divides by CREF and raises to FREXP - 1 (a zero exponent
+  // would also sorb solute where there is none); the reservoir divides by its
+  // thickness and by its capacity, porosity plus sorption.
+  if (sorption) {
+    positive(LOGF, filnam, "CREF", slt.CREF, "SWSP = 1");
+    positive(LOGF, filnam, "FREXP", slt.FREXP, "SWSP = 1");
+  }
+  if (slt.SWBR == 1) {
+    positive(LOGF, filnam, "HAQUIF", slt.HAQUIF, "SWBR = 1");
+    if (!(sp(slt.POROS) > 0.0) && !(sp(slt.KFSAT) > 0.0)) {
+      refuse(LOGF, filnam, "the variables POROS and KFSAT are both 0 when SWBR = 1");
+    }
+  }
+}
+
+void SOLUTE(VadoState& s, SoilState& soil) {
+  const PROFIL& p = s.profil;
+  const METDAY& met = s.metday;
+  const HYDPAR& hyd = s.hydpar;
+  NODES& nodes = s.nodes;
+  SLTSET& slt = soil.slt;
+  BALTOT& bal = soil.bal;
+  const int numnod = p.NUMNOD;
+  const double dt = s.clock.DT;
+  const double qtop = s.clock.QTOP;
+  const bool cracks = p.SWCRACK == 1;
+  const double crarea = cracks ? soil.CRAREA : 0.0;
+  const double pondcr = cracks ? soil.PONDCR : 0.0;
+
+  // The explicit scheme takes every flux from the concentrations at the
+  // start of the step; the balance takes them from here too.
+  for (int i = 1; i <= numnod; ++i) soil.CMLW[i] = nodes.CML[i];
+  slt.CDRAINW = slt.CDRAIN;
+  const double cdrain = slt.CDRAINW;
+
+  // Rain that falls on the matrix and all irrigation reach the surface pool;
+  // rain that falls into the cracks reaches the crack water below.
+  bal.SAMPND += ((1.0 - crarea) * met.RAIFLX * slt.CPRE + met.NIRD * s.irrday.CIRR) * dt;
+
+  // The pool mixes with the water that leaves it into the soil and the cracks.
+  double ftop = 0.0;
+  slt.CTOP = 0.0;
+  if (qtop < -1.0e-6) {
+    slt.CTOP = bal.SAMPND / (nodes.POND - qtop * dt + pondcr);
+    ftop = (1.0 - crarea) * qtop * slt.CTOP * dt;
+    bal.SAMPND += ftop - pondcr * slt.CTOP;
+  }
+
+  // Crack water: what entered in the step mixes with what the cracks held.
+  // Cracks through which no water passed keep the solute that entered them
+  // until water comes.
+  double win = 0.0, cin = 0.0;
+  if (cracks) {
+    const double rainin = met.RAIFLX * crarea * dt;
+    const double entering = rainin * slt.CPRE + pondcr * slt.CTOP + slt.EXCRACK;
+    const double held = soil.VCRACK + (soil.QDRAR + soil.QCRACK) * dt;
+    if (held > 1.0e-5) {
+      slt.CCRACK = (slt.CCRACK * soil.VCRACKM1 + entering) / held;
+      slt.EXCRACK = 0.0;
+    } else {
+      slt.EXCRACK = slt.CCRACK * soil.VCRACKM1 + entering;
+      slt.CCRACK = 0.0;
+    }
+    win = rainin + pondcr;
+    cin = win > 1.0e-7 ? (rainin * slt.CPRE + pondcr * slt.CTOP) / win : 0.0;
+  }
+
+  double fup = ftop;  // amount through the node's upper boundary, positive upward
+  double sdra = 0.0;  // drained solute of the step, mg/cm2/d
+  for (int i = 1; i <= numnod; ++i) {
+    const int L = nodes.LAYER[i];
+    const double dz = p.DZ[i];
+    const double c = soil.CMLW[i];
+    const double theta = nodes.THETA[i];
+    const double fmob = soil.FMOB[i];
+    const double bdens = soil.BDENS[L];
+
+    // Convection, dispersion and diffusion through the lower boundary, with
+    // the boundary values interpolated between the node centres; the term
+    // 0.5 DT v2 makes up for the dispersion that the explicit step lacks.
+    double flow;
+    if (i < numnod) {
+      const double cb = soil.DZFRUP[i + 1] * c + soil.DZFRDN[i] * soil.CMLW[i + 1];
+      const double thb = soil.DZFRUP[i + 1] * theta + soil.DZFRDN[i] * nodes.THETA[i + 1];
+      const double q = nodes.Q[i + 1];
+      const double v = thb > 0.0 ? std::fabs(q) / thb : 0.0;
+      const double thsat = hyd.THSAT[L];
+      const double ddif = slt.DDIF > 0.0 ? slt.DDIF * std::pow(thb, EXPDIF) / (thsat * thsat) : 0.0;
+      flow = (cb * q + thb * (ddif + slt.LDIS * v + 0.5 * dt * v * v) * (soil.CMLW[i + 1] - c) /
+                           nodes.DISNOD[i + 1]) *
+             dt;
+    } else {
+      // Water from below brings the saturated zone's concentration.
+      const double q = nodes.Q[numnod + 1];
+      flow = q * (q > 0.0 ? cdrain : c) * dt;
+    }
+
+    const double k = decomposition(slt, s.runset.SWHEA, nodes.TSOIL[i], theta, L);
+    const double rdec = k * (theta * c + fmob * sorbed(slt, bdens, c));
+    bal.DECTOT += rdec * dt * dz;
+
+    const double rrot = slt.TSCF * nodes.QROT[i] * c;
+    bal.ROTTOT += rrot * dt;
+
+    // Exchange with the immobile water; an immobile volume that holds neither
+    // water nor sorbed solute takes no part. The exchange of a step never
+    // carries the two concentrations past each other.
+    const double thetim = p.THETIM[L];
+    const bool immobile = fmob < ALLMOBILE && thetim >= 0.0 && thetim + slt.KF * bdens > 0.0;
+    double rmob = 0.0;
+    if (immobile) {
+      const double cim = soil.CIM[i];
+      const double rm = theta + slt.KF * bdens * fmob * sorptionFactor(slt, c);
+      const double ri = (1.0 - fmob) * (thetim + slt.KF * bdens * sorptionFactor(slt, cim));
+      const double most = rm * ri / (rm + ri);
+      rmob = slt.KMOBIL * (c - cim);
+      if (slt.KMOBIL * dt > most) rmob = most * (c - cim) / dt;
+    }
+
+    // Drainage of all levels; water that comes from the drains brings CDRAIN.
+    double rdra = 0.0;
+    for (int l = 1; l <= MAXLEV; ++l) {
+      const double qd = soil.dra.QDRAIN(l, i);
+      rdra += qd * (qd > 0.0 ? c : cdrain);
+    }
+    bal.SQDRA += rdra * dt;
+    sdra += rdra;
+
+    // Exchange with the water that runs down the crack walls above its level.
+    double e = 0.0;
+    if (cracks && nodes.Z[i] > soil.WLCRACK) {
+      e = (c - cin) * win * p.DIFDES * dz;
+      slt.EXCRACK += e;
+    }
+
+    double& cmsy = soil.CMSY[i];
+    cmsy += (flow - fup - e) / dz - (rdec + (rrot + rdra) / dz + rmob) * dt +
+            soil.QCRIN[i] * slt.CCRACK * dt / dz;
+    if (cmsy < NEGLIGIBLE) {
+      cmsy = 0.0;
+      nodes.CML[i] = 0.0;
+    } else {
+      nodes.CML[i] = concentration(slt, cmsy, theta, slt.KF * bdens * fmob, c);
+    }
+
+    if (immobile) {
+      double& cim = soil.CIM[i];
+      double& cisy = soil.CISY[i];
+      const double rdim = (1.0 - fmob) * k * (thetim * cim + sorbed(slt, bdens, cim));
+      bal.DECTOT += rdim * dt * dz;
+      cisy += (rmob - rdim) * dt;
+      if (cisy < NEGLIGIBLE) {
+        cisy = 0.0;
+        cim = 0.0;
+      } else {
+        cim = concentration(slt, cisy / (1.0 - fmob), thetim, slt.KF * bdens, cim);
+      }
+    }
+    fup = flow;
+  }
+
+  // The saturated zone as a mixed reservoir fed by the drained solute; a step
+  // never takes more from it than it holds.
+  if (slt.SWBR == 1) {
+    const double x = slt.POROS + slt.KFSAT * soil.BDENS[nodes.LAYER[numnod]];
+    const double gain = dt / x * sdra / slt.HAQUIF;
+    double loss = dt * slt.DECSAT * cdrain;
+    if (soil.QDRTOT > 0.0) loss += dt / x * soil.QDRTOT * cdrain / slt.HAQUIF;
+    slt.CDRAIN = std::max(0.0, cdrain + gain - std::min(loss, cdrain));
+  }
+
+  double sam = 0.0;
+  for (int i = 1; i <= numnod; ++i) sam += (soil.CMSY[i] + soil.CISY[i]) * p.DZ[i];
+  bal.SAMPRO = sam + bal.SAMPND;
+  bal.SAMCRA = soil.VCRACK * slt.CCRACK + slt.EXCRACK;
+  bal.SAMAQ = slt.CDRAIN * slt.POROS * slt.HAQUIF;
+
+  // Stability of the next step: dispersion and the diffusion at the bottom
+  // boundary against each node's storage; never above DTMAX nor below 0.001 d.
+  double thb;
+  if (numnod > 1) {
+    thb = soil.DZFRUP[numnod] * nodes.THETA[numnod - 1] + soil.DZFRDN[numnod - 1] * nodes.THETA[numnod];
+  } else {
+    thb = nodes.THETA[1];
+  }
+  const double thsat = hyd.THSAT[nodes.LAYER[numnod]];
+  const double ddif = slt.DDIF * std::pow(thb, EXPDIF) / (thsat * thsat);
+  double dtsolu = p.DTMAX;
+  for (int i = 1; i <= numnod; ++i) {
+    const double theta = nodes.THETA[i];
+    if (!(theta > 0.0)) {
+      dtsolu = 0.0;
+      break;
+    }
+    const double deff = std::max(1.0e-8, std::fabs(nodes.Q[i]) * slt.LDIS / theta + ddif);
+    dtsolu = std::min(dtsolu, 0.5 * p.DZ[i] * p.DZ[i] * theta / deff);
+  }
+  s.clock.DTSOLU = std::max(dtsolu, 0.001);
+}
+
+void SLTBAL(VadoState& s, SoilState& soil) {
+  const SLTSET& slt = soil.slt;
+  BALTOT& bal = soil.bal;
+  const double dt = s.clock.DT;
+  bal.SQPREC += s.metday.RAIFLX * slt.CPRE * dt;
+  bal.SQIRR += s.metday.NIRD * s.irrday.CIRR * dt;
+  const double c = soil.QBOT > 0.0 ? slt.CDRAINW : soil.CMLW[s.profil.NUMNOD];
+  bal.SQBOT += soil.QBOT * c * dt;
+  bal.SQRAP += soil.QDRAR * slt.CCRACK * dt;
+  bal.SQSUR += soil.QDRTOT * slt.CDRAINW * dt;
+}
 
 }  // namespace vado
