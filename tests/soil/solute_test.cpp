@@ -463,6 +463,27 @@ TEST(Solute, BottomBoundary) {
   EXPECT_NEAR(solbal(col.bal), 0.0, 1e-13);
 }
 
+TEST(Solute, RootUptakeAndDrainage) {
+  // Roots take 0.8 of the node's concentration with their water; drains take
+  // the node's, and water from a drain brings CDRAIN.
+  Column col(3, 2.0, -100, 0.5);
+  col.slt.TSCF = 0.8;
+  col.slt.CDRAIN = 0.3;
+  col.start();
+  col.flux(0.0);
+  col.nodes.QROT[1] = 0.2;
+  col.soil.dra.QDRAIN(1, 2) = 0.1;
+  col.soil.dra.QDRAIN(3, 3) = -0.05;
+  const double cmsy[] = {col.soil.CMSY[1], col.soil.CMSY[2], col.soil.CMSY[3]};
+  col.step(0.1);
+  EXPECT_DOUBLE_EQ(col.bal.ROTTOT, 0.8 * 0.2 * 0.5 * 0.1);
+  EXPECT_DOUBLE_EQ(col.bal.SQDRA, (0.1 * 0.5 - 0.05 * 0.3) * 0.1);
+  EXPECT_DOUBLE_EQ(col.soil.CMSY[1], cmsy[0] - 0.008 / 2.0);
+  EXPECT_DOUBLE_EQ(col.soil.CMSY[2], cmsy[1] - 0.005 / 2.0);
+  EXPECT_DOUBLE_EQ(col.soil.CMSY[3], cmsy[2] + 0.0015 / 2.0);
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+}
+
 TEST(Solute, CrackWater) {
   Column col(5, 2.0, -100, 0.5);
   col.start();
