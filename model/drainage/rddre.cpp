@@ -27,7 +27,7 @@ namespace {
 }
 
 // An index of a table row that must lie in 1..max.
-int index(int value, int max, const char* message) {
+int rowIndex(int value, int max, const char* message) {
   if (value < 1 || value > max) STOP(message);
   return value;
 }
@@ -108,7 +108,7 @@ void managementTable(Reader& in, DRESET& dre, int& nrman2) {
     double wscap = 0, wldip = 0;
     ListReader(in.file, what).read(imper).read(day).read(month).read(swman).read(wscap).read(wldip).read(intwl);
     ++rows;
-    const int p = index(imper, MAPER, "RDDRE: IMPER out of range");
+    const int p = rowIndex(imper, MAPER, "RDDRE: IMPER out of range");
     dre.IMPEND[p] = dayIndex(in.logf, in.filnam, day, month, in.BDAYNR, in.BYEAR, in.FMAY);
     dre.SWMAN[p] = swman;
     dre.WSCAP[p] = wscap;
@@ -131,7 +131,7 @@ void weirTable(Reader& in, double SOFCU, double zb, DRESET& dre) {
     double hbweir = 0, alphaw = 0, betaw = 0;
     ListReader(in.file, what).read(imper).read(hbweir).read(alphaw).read(betaw);
     ++rows;
-    const int p = index(imper, MAPER, "RDDRE: IMPER out of range");
+    const int p = rowIndex(imper, MAPER, "RDDRE: IMPER out of range");
     hbweir -= in.ALTCU;
     if (hbweir < zb) belowBottom(" RDDRE - weir crest level below bottom of", " deepest channel of secondary system");
     if (dre.SWMAN[p] == 1 && dre.WSCAP[p] > 1.0e-7 && hbweir - dre.WLDIP[p] < zb + 0.0001) {
@@ -159,8 +159,8 @@ void dischargeTable(Reader& in, double zb, DRESET& dre) {
     double htab = 0, qtab = 0;
     ListReader(in.file, what).read(imper).read(itab).read(htab).read(qtab);
     ++rows;
-    const int p = index(imper, MAPER, "RDDRE: IMPER out of range");
-    const int k = index(itab, MAQH, "RDDRE: ITAB out of range");
+    const int p = rowIndex(imper, MAPER, "RDDRE: IMPER out of range");
+    const int k = rowIndex(itab, MAQH, "RDDRE: ITAB out of range");
     htab -= in.ALTCU;
     if (htab < zb) belowBottom(" RDDRE - level in q-h table below bottom of ", " deepest channel of secondary system");
     if (imper != previous) ++periods;
@@ -194,7 +194,7 @@ void dropRateTable(Reader& in, int nrman2, int NUMNOD, const Arr<double, MACP>& 
     double dropr = 0, hdepth = 0;
     ListReader(in.file, what).read(imper).read(dropr).read(hdepth);
     ++rows;
-    const int p = index(imper, MAPER, "RDDRE: IMPER out of range");
+    const int p = rowIndex(imper, MAPER, "RDDRE: IMPER out of range");
     if (dre.SWMAN[p] != 2) STOP("RDDRE: #4e swman - imper mismatch");
     if (imper == previous) STOP("RDDRE: two drop rates same period");
     previous = imper;
@@ -226,8 +226,8 @@ void schemeTable(Reader& in, int nrman2, double zb, DRESET& dre) {
     double wlsman = 0, gwlcrit = 0, hcrit = 0, vcrit = 0;
     ListReader(in.file, what).read(imper).read(iphase).read(wlsman).read(gwlcrit).read(hcrit).read(vcrit);
     ++rows;
-    const int p = index(imper, MAPER, "RDDRE: IMPER out of range");
-    const int k = index(iphase, MAQH, "RDDRE: IPHASE out of range");
+    const int p = rowIndex(imper, MAPER, "RDDRE: IMPER out of range");
+    const int k = rowIndex(iphase, MAQH, "RDDRE: IPHASE out of range");
     wlsman -= in.ALTCU;
     if (wlsman < zb) belowBottom(" RDDRE - level of automatic weir below bottom", " of deepest channel of secondary system");
     if (dre.SWMAN[p] != 2) STOP("RDDRE: #4e swman - imper mismatch");

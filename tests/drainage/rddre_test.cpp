@@ -237,6 +237,12 @@ TEST(RDDRE, ConsistencyStops) {
         << c.stop << "\nconsole:\n" << r.out.console;
   }
 
+  // One level that is the primary system leaves no secondary system.
+  std::string one = withLine(withLine(fixture("PRIMARY.DRE"), "NRSRF", "NRSRF = 1\n"), "2      0  50.0", "");
+  Read r = readDRE(one);
+  EXPECT_EQ(r.out.code, EXIT_STOPPED);
+  EXPECT_EQ(r.out.console, "RDDRE - secondary system not specified\n");
+
   // Levels below the deepest secondary channel: two console lines, no stop text.
   struct Below {
     const char* file;
