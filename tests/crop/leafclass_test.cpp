@@ -58,7 +58,9 @@ TEST(LeafClasses, WhatDiesIsWhatTheClassesLose) {
     // The new leaves are the youngest class; the others aged by half a day.
     EXPECT_EQ(lc.CLASSWT[1], 5.0);
     EXPECT_EQ(lc.CLASSAGE[1], 0.0);
-    if (c.classes == 2) EXPECT_EQ(lc.CLASSAGE[2], 1.5);
+    if (c.classes == 2) {
+      EXPECT_EQ(lc.CLASSAGE[2], 1.5);
+    }
   }
 }
 
