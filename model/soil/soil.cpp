@@ -1,6 +1,5 @@
 #include "soil/soil.h"
 
-#include "output/simfiles.h"
 #include "drainage/bocodrb.h"
 #include "drainage/bocodre.h"
 #include "drainage/divdra.h"
@@ -8,6 +7,7 @@
 #include "drainage/rddre.h"
 #include "drainage/swbal.h"
 #include "output/drfswb.h"
+#include "output/simfiles.h"
 #include "output/writers.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/fortfmt.h"
@@ -23,7 +23,6 @@
 #include "soil/hysteresis.h"
 #include "soil/initsol.h"
 #include "soil/integral.h"
-#include "soil/outsvc.h"
 #include "soil/rdbbc.h"
 #include "soil/rdsol.h"
 #include "soil/reduceva.h"
