@@ -1,0 +1,66 @@
+#include "shell/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace vadogui {
+namespace {
+
+class QtDialogs final : public Dialogs {
+ public:
+  Answer message(QWidget* parent, BoxKind kind, const QString& text, BoxButtons buttons) override {
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == BoxButtons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == BoxButtons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == BoxKind::Error) icon = QMessageBox::Critical;
+    if (kind == BoxKind::Confirmation) icon = QMessageBox::Question;
+    QMessageBox box(icon, QStringLiteral("VadoGui"), text, shown, parent);
+    switch (box.exec()) {
+      case QMessageBox::Yes: return Answer::Yes;
+      case QMessageBox::No: return Answer::No;
+      case QMessageBox::Cancel: return Answer::Cancel;
+      default: return buttons == BoxButtons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+  }
+
+  QString openFileName(QWidget* parent, const QString& filter, const QString& initialName) override {
+    return QFileDialog::getOpenFileName(parent, QString(), initialName, qtFilter(filter));
+  }
+
+  QString saveFileName(QWidget* parent, const QString& filter, const QString& initialName,
+                       const QString& defaultExtension) override {
+    QFileDialog dialog(parent, QString(), initialName, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!defaultExtension.isEmpty()) dialog.setDefaultSuffix(defaultExtension);
+    if (!initialName.isEmpty()) dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+  }
+};
+
+QtDialogs qtDialogs;
+Dialogs* current = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() { return current ? *current : qtDialogs; }
+
+void setDialogs(Dialogs* d) { current = d; }
+
+QString qtFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString shown = QStringLiteral("(") + patterns + QLatin1Char(')');
+    // Captions often show their patterns already ("Key Files (*.key)").
+    out << (parts[i].endsWith(shown) ? parts[i] : parts[i] + QLatin1Char(' ') + shown);
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace vadogui

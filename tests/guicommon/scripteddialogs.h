@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "shell/dialogs.h"
+
+namespace vadogui::test {
+
+// Answers the program's message boxes and file dialogs from queues and
+// records what they showed. Install it for the lifetime of a test:
+//   ScriptedDialogs d;  // installed by its constructor, removed by its destructor
+struct ScriptedDialogs final : Dialogs {
+  struct Shown {
+    BoxKind kind;
+    QString text;
+    BoxButtons buttons;
+  };
+  std::vector<Shown> shown;          // every message box, in order
+  std::deque<Answer> answers;        // answers of boxes with Yes/No buttons (default Yes)
+  std::deque<QString> fileNames;     // answers of file dialogs (default: cancelled)
+  QStringList filters;               // the filter of every file dialog
+  QStringList initialNames;          // the initial name of every file dialog
+
+  ScriptedDialogs() { setDialogs(this); }
+  ~ScriptedDialogs() override { setDialogs(nullptr); }
+
+  Answer message(QWidget*, BoxKind kind, const QString& text, BoxButtons buttons) override {
+    shown.push_back({kind, text, buttons});
+    if (buttons == BoxButtons::Ok) return Answer::Ok;
+    if (answers.empty()) return Answer::Yes;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QString openFileName(QWidget*, const QString& filter, const QString& initialName) override {
+    return nextFile(filter, initialName);
+  }
+  QString saveFileName(QWidget*, const QString& filter, const QString& initialName, const QString&) override {
+    return nextFile(filter, initialName);
+  }
+  // The texts of the boxes shown, in order.
+  QStringList texts() const {
+    QStringList out;
+    for (const auto& s : shown) out << s.text;
+    return out;
+  }
+
+ private:
+  QString nextFile(const QString& filter, const QString& initialName) {
+    filters << filter;
+    initialNames << initialName;
+    if (fileNames.empty()) return QString();
+    QString f = fileNames.front();
+    fileNames.pop_front();
+    return f;
+  }
+};
+
+}  // namespace vadogui::test
