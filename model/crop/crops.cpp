@@ -43,24 +43,9 @@ void start(VadoState& s, CROPSSTATE& st) {
 
   CROPSOIL& cs = s.cropsoil;
   cs.IDEV = p.IDEV;
-  cs.KDIF = p.KDIF;
-  cs.KDIR = p.KDIR;
+  handSoilParameters(p, cs);
   cs.SWGC = p.SWGC;
   cs.SWCF = p.SWCF;
-  cs.HLIM1 = p.HLIM1;
-  cs.HLIM2U = p.HLIM2U;
-  cs.HLIM2L = p.HLIM2L;
-  cs.HLIM3H = p.HLIM3H;
-  cs.HLIM3L = p.HLIM3L;
-  cs.HLIM4 = p.HLIM4;
-  cs.RSC = p.RSC;
-  cs.ADCRH = p.ADCRH;
-  cs.ADCRL = p.ADCRL;
-  cs.ECMAX = p.ECMAX;
-  cs.ECSLOP = p.ECSLOP;
-  cs.COFAB = p.COFAB;
-  cs.RDCTB = p.RDCTB;
-  cs.NRDCTB = p.NRDCTB;
 
   cs.DVS = 0;
   canopy(p, cs);

@@ -28,4 +28,27 @@ struct CROPSOIL {
   double SCF = 0;      // soil cover fraction
 };
 
+// Hands the soil-water parameters that every kind of crop file gives (canopy
+// extinction, interception, canopy resistance, root density, the stress heads
+// of water and salinity uptake) from a crop's parameters to the soil.
+template <class CropParameters>
+void handSoilParameters(const CropParameters& p, CROPSOIL& cs) {
+  cs.KDIF = p.KDIF;
+  cs.KDIR = p.KDIR;
+  cs.COFAB = p.COFAB;
+  cs.RSC = p.RSC;
+  cs.RDCTB = p.RDCTB;
+  cs.NRDCTB = p.NRDCTB;
+  cs.HLIM1 = p.HLIM1;
+  cs.HLIM2U = p.HLIM2U;
+  cs.HLIM2L = p.HLIM2L;
+  cs.HLIM3H = p.HLIM3H;
+  cs.HLIM3L = p.HLIM3L;
+  cs.HLIM4 = p.HLIM4;
+  cs.ADCRH = p.ADCRH;
+  cs.ADCRL = p.ADCRL;
+  cs.ECMAX = p.ECMAX;
+  cs.ECSLOP = p.ECSLOP;
+}
+
 }  // namespace vado

@@ -47,22 +47,7 @@ void start(VadoState& s, GRASSSTATE& st) {
   st.life.start(s.clock);
 
   CROPSOIL& cs = s.cropsoil;
-  cs.KDIF = p.KDIF;
-  cs.KDIR = p.KDIR;
-  cs.COFAB = p.COFAB;
-  cs.RSC = p.RSC;
-  cs.RDCTB = p.RDCTB;
-  cs.NRDCTB = p.NRDCTB;
-  cs.HLIM1 = p.HLIM1;
-  cs.HLIM2U = p.HLIM2U;
-  cs.HLIM2L = p.HLIM2L;
-  cs.HLIM3H = p.HLIM3H;
-  cs.HLIM3L = p.HLIM3L;
-  cs.HLIM4 = p.HLIM4;
-  cs.ADCRH = p.ADCRH;
-  cs.ADCRL = p.ADCRL;
-  cs.ECMAX = p.ECMAX;
-  cs.ECSLOP = p.ECSLOP;
+  handSoilParameters(p, cs);
   cs.RDCLIM = std::max(p.RDI, std::min(s.profil.RDS, p.RDC));
   cs.RD = p.RDI;
 
