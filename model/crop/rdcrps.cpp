@@ -96,19 +96,7 @@ void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSP
   p.NCFTB = table("CFTB", 0.0f, p.SWCF == 1 ? 2.01f : 1000.0f, p.CFTB.data(), MACRPSTB);
   p.NRDTB = table("RDTB", 0.0f, 1000.0f, p.RDTB.data(), MACRPSTB);
   p.NKYTB = table("KYTB", 0.0f, 5.0f, p.KYTB.data(), MACRPSTB);
-  p.HLIM1 = real("HLIM1", -100.0f, 100.0f);
-  p.HLIM2U = real("HLIM2U", -1000.0f, 100.0f);
-  p.HLIM2L = real("HLIM2L", -1000.0f, 100.0f);
-  p.HLIM3H = real("HLIM3H", -10000.0f, 100.0f);
-  p.HLIM3L = real("HLIM3L", -10000.0f, 100.0f);
-  p.HLIM4 = real("HLIM4", -16000.0f, 100.0f);
-  p.RSC = real("RSC", 0.0f, 1000.0f);
-  p.ADCRH = real("ADCRH", 0.0f, 5.0f);
-  p.ADCRL = real("ADCRL", 0.0f, 5.0f);
-  p.ECMAX = real("ECMAX", 0.0f, 20.0f);
-  p.ECSLOP = real("ECSLOP", 0.0f, 40.0f);
-  p.COFAB = real("COFAB", 0.0f, 1.0f);
-  p.NRDCTB = table("RDCTB", 0.0f, 100.0f, p.RDCTB.data(), MARDCTB);
+  readUptakeParameters(unit, filnam, LOGF, p);
   closeUnit(unit);
 
   normaliseRootDensity(LOGF, filnam, p.RDCTB, p.NRDCTB);

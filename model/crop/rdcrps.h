@@ -2,6 +2,7 @@
 #include <string>
 
 #include "runcontrol/farray.h"
+#include "runcontrol/keyword.h"
 
 namespace vado {
 
@@ -59,6 +60,29 @@ int readCropTable(int unit, const std::string& filnam, int LOGF, const char* lab
 // roots is refused. `filnam` is the short name of the crop file.
 void normaliseRootDensity(int LOGF, const std::string& filnam, Arr<double, MARDCTB>& RDCTB,
                           int NRDCTB);
+
+// The keys that every kind of crop file gives in this order, from HLIM1 to the
+// root density table RDCTB: the stress heads of water uptake, the canopy
+// resistance, the salinity stress and the interception coefficient.
+template <class CropParameters>
+void readUptakeParameters(int unit, const std::string& filnam, int LOGF, CropParameters& p) {
+  auto real = [&](const char* label, float lower, float upper) {
+    return RSDOUR(unit, filnam, LOGF, label, lower, upper);
+  };
+  p.HLIM1 = real("HLIM1", -100.0f, 100.0f);
+  p.HLIM2U = real("HLIM2U", -1000.0f, 100.0f);
+  p.HLIM2L = real("HLIM2L", -1000.0f, 100.0f);
+  p.HLIM3H = real("HLIM3H", -10000.0f, 100.0f);
+  p.HLIM3L = real("HLIM3L", -10000.0f, 100.0f);
+  p.HLIM4 = real("HLIM4", -16000.0f, 100.0f);
+  p.RSC = real("RSC", 0.0f, 1000.0f);
+  p.ADCRH = real("ADCRH", 0.0f, 5.0f);
+  p.ADCRL = real("ADCRL", 0.0f, 5.0f);
+  p.ECMAX = real("ECMAX", 0.0f, 20.0f);
+  p.ECSLOP = real("ECSLOP", 0.0f, 40.0f);
+  p.COFAB = real("COFAB", 0.0f, 1.0f);
+  p.NRDCTB = readCropTable(unit, filnam, LOGF, "RDCTB", 0.0f, 100.0f, p.RDCTB.data(), MARDCTB);
+}
 
 // Reads the simple crop file CRPFIL + ".CRP" in the data folder PATH into `p`.
 // Stops the model when the file is missing, a key is missing or out of range,
