@@ -71,8 +71,8 @@ double HCONODE(int i, double theta, const NODES& nodes, const HYDPAR& hyd, int S
     if (se < 0.001) return 1.0e-10;
     double m = hyd.COFGEN(7, L);
     double lambda = hyd.COFGEN(5, L) / m - 2.0;
-    double k = hyd.COFGEN(3, L) * std::pow(se, lambda) *
-               std::pow(1.0 - std::pow(1.0 - std::pow(se, 1.0 / m), m), 2);
+    double f = 1.0 - std::pow(1.0 - std::pow(se, 1.0 / m), m);
+    double k = hyd.COFGEN(3, L) * std::pow(se, lambda) * (f * f);
     if (SWMOBI == 1) k *= FMOB[i];
     return k;
   }
