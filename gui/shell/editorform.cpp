@@ -1,0 +1,423 @@
+#include "shell/editorform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "shell/dialogs.h"
+#include "shell/guiutil.h"
+#include "shell/stringgrid.h"
+#include "shell/vadutil.h"
+
+namespace vadogui {
+
+// ---------------------------------------------------------------- writer
+
+KeyFileWriter::KeyFileWriter(const QString& fileName, const EditorKind& kind) : fileName_(fileName), kind_(kind) {}
+
+void KeyFileWriter::line(const QString& text) {
+  data_ += text.toLatin1();
+  data_ += '\n';
+}
+
+void KeyFileWriter::empty() { line(QString()); }
+
+void KeyFileWriter::rule() { line(QString(kind_.starRule, QLatin1Char('*'))); }
+
+void KeyFileWriter::header() {
+  rule();
+  line(QStringLiteral("* Filename: ") + shortName());
+  line(kind_.contentsLine);
+  rule();
+}
+
+void KeyFileWriter::notes(const QPlainTextEdit* memo) {
+  const QString text = memo->toPlainText();
+  if (!text.isEmpty()) {
+    for (const QString& note : text.split(QLatin1Char('\n'))) line(QStringLiteral("*c") + note);
+  }
+  rule();
+}
+
+void KeyFileWriter::section(const QString& number, const QString& title) {
+  rule();
+  line(QStringLiteral("* Section ") + number + QStringLiteral(": ") + title);
+  line(QStringLiteral("*"));
+}
+
+void KeyFileWriter::keyLine(const QString& key, int keyWidth, const QString& value, const QString& comment) {
+  line(QStringLiteral("  ") + key.leftJustified(keyWidth) + QStringLiteral(" = ") + value + QStringLiteral(" ! ") +
+       comment);
+}
+
+void KeyFileWriter::numberList(const QStringList& values, int width) {
+  QString text;
+  for (int i = 0; i < values.size(); ++i) {
+    text += padLeft(values[i], width);
+    if ((i + 1) % 10 == 0) {
+      line(text);
+      text.clear();
+    }
+  }
+  line(text);
+}
+
+void KeyFileWriter::endLine() { line(kind_.endWords.leftJustified(kind_.starRule, QLatin1Char('*'))); }
+
+QString KeyFileWriter::shortName() const { return QFileInfo(fileName_).fileName(); }
+
+QString padLeft(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }
+
+QString generalFormat(double value) {
+  const double a = std::fabs(value);
+  if (value == 0) return QStringLiteral("0");
+  if (a >= 1e-5 && a < 1e15) {
+    QString s = QString::number(value, 'f', std::max(0, 14 - static_cast<int>(std::floor(std::log10(a)))));
+    if (s.contains(QLatin1Char('.'))) {
+      while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+      if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    return s;
+  }
+  // Mantissa of up to 15 digits, exponent without leading zeros or "+".
+  QString s = QString::number(value, 'e', 14);
+  const int e = static_cast<int>(s.indexOf(QLatin1Char('e')));
+  QString mantissa = s.left(e);
+  const int exponent = s.mid(e + 1).toInt();
+  while (mantissa.endsWith(QLatin1Char('0'))) mantissa.chop(1);
+  if (mantissa.endsWith(QLatin1Char('.'))) mantissa.chop(1);
+  return mantissa + QLatin1Char('E') + QString::number(exponent);
+}
+
+// ---------------------------------------------------------------- form
+
+EditorForm::EditorForm(const EditorKind& kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+  auto* layout = new QVBoxLayout(this);
+
+  TabbedNotebook = new QTabWidget(this);
+  TabbedNotebook->setObjectName(kind_.notebookName);
+  layout->addWidget(TabbedNotebook, 1);
+
+  BottomLayout = new QHBoxLayout;
+  layout->addLayout(BottomLayout);
+  CommentsGroupBox = new QGroupBox(QStringLiteral("Comments"), this);
+  CommentsGroupBox->setObjectName(QStringLiteral("CommentsGroupBox"));
+  auto* commentsLayout = new QVBoxLayout(CommentsGroupBox);
+  ComMemo = new QPlainTextEdit(CommentsGroupBox);
+  ComMemo->setObjectName(QStringLiteral("ComMemo"));
+  ComMemo->setPlaceholderText(QStringLiteral("space for user notes"));
+  commentsLayout->addWidget(ComMemo);
+  BottomLayout->addWidget(CommentsGroupBox, 1);
+
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* buttons = new QHBoxLayout(Panel1);
+  auto button = [&](QPushButton*& b, const char* name, const QString& caption, void (EditorForm::*handler)()) {
+    b = new QPushButton(caption, Panel1);
+    b->setObjectName(QLatin1String(name));
+    // Return in an edit must not press a button of the frame.
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    connect(b, &QPushButton::clicked, this, handler);
+  };
+  button(NewBtn, "NewBtn", QStringLiteral("&New"), &EditorForm::NewBtnClick);
+  button(LoadBtn, "LoadBtn", QStringLiteral("&Load..."), &EditorForm::LoadBtnClick);
+  button(SaveBtn, "SaveBtn", QStringLiteral("&Save"), &EditorForm::SaveBtnClick);
+  button(SaveAsBtn, "SaveAsBtn", QStringLiteral("S&ave as..."), &EditorForm::SaveAsBtnClick);
+  button(RCheckBtn, "RCheckBtn", QStringLiteral("&RCheck"), &EditorForm::RCheckBtnClick);
+  button(ExitBtn, "ExitBtn", QStringLiteral("E&xit"), &EditorForm::ExitBtnClick);
+  RCheckBtn->setVisible(kind_.hasRCheck);
+  layout->addWidget(Panel1);
+
+  connect(qApp, &QApplication::focusChanged, this, &EditorForm::focusChanged);
+}
+
+void EditorForm::finishCreate() {
+  setFont(VadoIOObject.Font);
+  TabbedNotebook->tabBar()->setFont(font());
+  if (!kind_.helpFile.isEmpty()) {
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    HelpMemo = new QPlainTextEdit(page);
+    HelpMemo->setObjectName(kind_.helpMemoName);
+    HelpMemo->setReadOnly(true);
+    pageLayout->addWidget(HelpMemo);
+    TabbedNotebook->addTab(page, QStringLiteral("Help"));
+    QFile help(QDir(QCoreApplication::applicationDirPath()).filePath(kind_.helpFile));
+    if (help.open(QIODevice::ReadOnly)) {
+      HelpMemo->setPlainText(QString::fromLatin1(help.readAll()));
+      HelpMemo->moveCursor(QTextCursor::Start);
+    }
+  }
+  NewBtnClick();
+}
+
+void EditorForm::setTitled(const QString& name) {
+  setWindowTitle(kind_.kind + QStringLiteral(" - ") + QFileInfo(name).fileName());
+}
+
+void EditorForm::NewBtnClick() {
+  setWindowTitle(kind_.kind + QStringLiteral(" - untitled"));
+  CurFileName.clear();
+  TabbedNotebook->setCurrentIndex(0);
+  ComMemo->clear();
+  setDefaults();
+}
+
+void EditorForm::LoadBtnClick() {
+  const QString name = dialogs().openFileName(this, kind_.openFilter, QString());
+  if (!name.isEmpty()) loadFile(name);
+}
+
+bool EditorForm::loadFile(const QString& name) {
+  if (!QFileInfo::exists(name)) {
+    errorBox(this, kind_.missingFileText);
+    return false;
+  }
+  NewBtnClick();
+  try {
+    TextFile f(name);
+    CurFileName = name;
+    setTitled(name);
+    readFile(f);
+  } catch (const FileError& e) {
+    // The file could not be read: the form stays untitled, so that a
+    // following Save cannot replace a file that was never shown.
+    errorBox(this, QString::fromStdString(e.what()));
+    return false;
+  }
+  return true;
+}
+
+void EditorForm::readFile(TextFile& f) {
+  try {
+    // Notes are the "*c" lines above the first data line.
+    while (!f.eof()) {
+      const QString line = f.readLine();
+      bool blank, comment, note;
+      AnaLin(line, blank, comment, note);
+      if (!blank && !comment) break;
+      if (note) ComMemo->appendPlainText(line.mid(2));
+    }
+    ComMemo->moveCursor(QTextCursor::Start);
+    f.rewind();
+    readKeys(f);
+  } catch (const std::exception& e) {
+    errorBox(this, kind_.readerPrefix + QString::fromStdString(e.what()));
+  }
+}
+
+void EditorForm::SaveBtnClick() {
+  if (CurFileName.isEmpty()) {
+    SaveAsBtnClick();
+    return;
+  }
+  BackupFile(CurFileName);
+  writeCurrentFile();
+}
+
+void EditorForm::SaveAsBtnClick() {
+  const QString name = dialogs().saveFileName(this, kind_.saveFilter, CurFileName, kind_.defaultExtension);
+  if (!name.isEmpty()) saveFile(name);
+}
+
+bool EditorForm::saveFile(const QString& name) {
+  CurFileName = name;
+  setTitled(name);
+  BackupFile(CurFileName);
+  return writeCurrentFile();
+}
+
+bool EditorForm::writeCurrentFile() {
+  try {
+    KeyFileWriter w(CurFileName, kind_);
+    writeFile(w);
+    // Written whole or not at all: the file appears under its name only
+    // when every byte has been stored.
+    QSaveFile out(CurFileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(w.data()) != w.data().size() || !out.commit())
+      throw FileError(("Cannot create file \"" + CurFileName + "\". " + out.errorString()).toStdString());
+  } catch (const std::exception& e) {
+    errorBox(this, QString::fromStdString(e.what()));
+    return false;
+  }
+  return true;
+}
+
+void EditorForm::BackupFile(const QString& name) const {
+  const QFileInfo info(name);
+  const QString suffix = info.suffix();
+  QString backup = name;
+  if (!suffix.isEmpty() || info.fileName().endsWith(QLatin1Char('.'))) backup.chop(suffix.size() + 1);
+  QFile::rename(name, backup + kind_.backupExtension);
+}
+
+void EditorForm::ExitBtnClick() { close(); }
+
+bool EditorForm::FormCloseQuery() {
+  return dialogs().message(this, BoxKind::Information, QStringLiteral("Is it OK to close the form?"),
+                           BoxButtons::YesNo) == Answer::Yes;
+}
+
+void EditorForm::reject() {
+  if (FormCloseQuery()) QDialog::reject();
+}
+
+void EditorForm::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    QDialog::reject();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void EditorForm::RCheckBtnClick() {
+  try {
+    checkRanges();
+    TabbedNotebook->setCurrentIndex(0);
+    informationBox(this, QStringLiteral("Ranges OK!"));
+  } catch (const std::exception& e) {
+    errorBox(this, QString::fromStdString(e.what()));
+  }
+}
+
+void EditorForm::CheckEditRange(QLineEdit* edit, double lo, double hi) {
+  if (edit->text().isEmpty()) return;
+  const double v = StrToFloat(edit->text());
+  if (v < lo || v > hi) {
+    edit->setFocus();
+    throw CustomError(QStringLiteral("Value out of range: [") + generalFormat(lo) + QStringLiteral("..") +
+                      generalFormat(hi) + QStringLiteral("]"));
+  }
+}
+
+void EditorForm::CheckGridColumn(QTableWidget* grid, int col, double lo, double hi, const QString& message,
+                                 bool integer) {
+  for (int row = 1; row < RowCount(grid); ++row) {
+    const QString text = Cells(grid, col, row);
+    if (text.isEmpty()) continue;
+    const double v = integer ? StrToInt(text) : StrToFloat(text);
+    if (v < lo || v > hi) {
+      ErrMsg = message;
+      SetCurrentCell(grid, col, row);
+      grid->setFocus();
+      throw CustomError(message);
+    }
+  }
+}
+
+void EditorForm::registerRangeEdit(QLineEdit* edit, double lo, double hi) { rangeEdits_.push_back({edit, lo, hi}); }
+
+void EditorForm::registerNumGrid(QTableWidget* grid, int firstCol, int firstRow) {
+  numGrids_.push_back({grid, firstCol, firstRow});
+}
+
+void EditorForm::CommonEditExit(QLineEdit* edit) {
+  for (const RangeEdit& r : rangeEdits_) {
+    if (r.edit != edit) continue;
+    try {
+      CheckEditRange(edit, r.lo, r.hi);
+    } catch (const std::exception& e) {
+      exitCheckShown_ = true;
+      errorBox(this, QString::fromStdString(e.what()));
+      exitCheckShown_ = false;
+      edit->setFocus();
+    }
+    return;
+  }
+}
+
+void EditorForm::NumGridExit(QTableWidget* grid) {
+  for (const NumGrid& g : numGrids_) {
+    if (g.grid != grid) continue;
+    try {
+      CheckNumGrid(grid, g.firstCol, g.firstRow);
+    } catch (const std::exception& e) {
+      exitCheckShown_ = true;
+      errorBox(this, QString::fromStdString(e.what()));
+      exitCheckShown_ = false;
+    }
+    return;
+  }
+}
+
+void EditorForm::focusChanged(QWidget* old, QWidget* now) {
+  // Only a move to another control of this form is an exit; the focus that
+  // goes to a message box or another window is not.
+  if (exitCheckShown_ || old == nullptr || now == nullptr || now->window() != this) return;
+  for (const RangeEdit& r : rangeEdits_) {
+    if (r.edit == old) {
+      CommonEditExit(r.edit);
+      return;
+    }
+  }
+  for (const NumGrid& g : numGrids_) {
+    if ((old == g.grid || g.grid->isAncestorOf(old)) && now != g.grid && !g.grid->isAncestorOf(now)) {
+      NumGridExit(g.grid);
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- grid commands
+
+namespace {
+
+void writeRowNumbers(QTableWidget* grid) {
+  for (int row = 1; row < RowCount(grid); ++row) {
+    auto* item = new QTableWidgetItem(QString::number(row));
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    grid->setItem(row - 1, 0, item);
+  }
+}
+
+void copyRow(QTableWidget* grid, int from, int to, int firstCol) {
+  for (int col = firstCol; col < grid->columnCount(); ++col) SetCells(grid, col, to, Cells(grid, col, from));
+}
+
+void emptyRow(QTableWidget* grid, int row, int firstCol) {
+  for (int col = firstCol; col < grid->columnCount(); ++col) SetCells(grid, col, row, QString());
+}
+
+}  // namespace
+
+void EditorForm::ClearGrid(QTableWidget* grid, const QStringList& headings, bool numbered) {
+  grid->clearContents();
+  for (int col = 0; col < grid->columnCount(); ++col) SetCells(grid, col, 0, col < headings.size() ? headings[col] : QString());
+  if (numbered) writeRowNumbers(grid);
+  SetCurrentCell(grid, numbered ? 1 : 0, 1);
+}
+
+void EditorForm::InsertGridRow(QTableWidget* grid, bool numbered) {
+  const int current = CurrentRow(grid);
+  if (current < 1) return;
+  const int firstCol = numbered ? 1 : 0;
+  for (int row = RowCount(grid) - 1; row > current; --row) copyRow(grid, row - 1, row, firstCol);
+  emptyRow(grid, current, firstCol);
+}
+
+void EditorForm::DeleteGridRow(QTableWidget* grid, bool numbered) {
+  const int current = CurrentRow(grid);
+  if (current < 1) return;
+  const int firstCol = numbered ? 1 : 0;
+  for (int row = current; row < RowCount(grid) - 1; ++row) copyRow(grid, row + 1, row, firstCol);
+  emptyRow(grid, RowCount(grid) - 1, firstCol);
+}
+
+}  // namespace vadogui

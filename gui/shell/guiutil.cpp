@@ -1,0 +1,7 @@
+#include "shell/guiutil.h"
+
+namespace vadogui {
+
+TVadoIOObject VadoIOObject;
+
+}  // namespace vadogui
