@@ -92,6 +92,7 @@ void levelTable(Reader& in, int NRSRF, DRESET& dre) {
     // The fluxes divide by the spacing and the resistances, the wetted
     // perimeter and the storage of a channel by its side slope.
     if (!(dre.L[n] > 0.0)) STOP("RDDRE: drain spacing L must be > 0");
+    if (!std::isfinite(dre.L[n])) STOP("RDDRE: drain spacing L too large");
     if (!(dre.RDRAIN[n] > 0.0)) STOP("RDDRE: drainage resistance RDRAIN must be > 0");
     if (type == 0 && !(dre.TALUDR[n] > 0.0)) STOP("RDDRE: side slope TALUDR of an open channel must be > 0");
   }
@@ -144,6 +145,7 @@ void weirTable(Reader& in, double SOFCU, double zb, DRESET& dre) {
     // head in cm.
     dre.ALPHAW[p] = alphaw * std::pow(100.0, 1.0 - betaw) * sp(8.64) / SOFCU;
     dre.BETAW[p] = betaw;
+    if (!std::isfinite(dre.ALPHAW[p])) STOP("RDDRE: weir formula ALPHAW, BETAW out of range");
   }
   if (rows != dre.NMPER) STOP("INISRF: section 4c - not enough records");
 }
@@ -257,6 +259,10 @@ void schemeTable(Reader& in, int nrman2, double zb, DRESET& dre) {
   }
 }
 
+// Channel dimensions so extreme that the storage of the surface water system
+// overflows.
+constexpr const char* STORAGERANGE = "RDDRE: storage of the surface water system out of range";
+
 // The storage of the secondary open channels per unit area at each level of
 // the table: 100 cm, the surface, and twenty steps down to the bottom zb of
 // the deepest secondary channel.
@@ -282,6 +288,7 @@ void storageTable(double zb, int NRSRF, DRESET& dre) {
       }
     }
     st[NSTTAB + j] = storage;
+    if (!std::isfinite(storage)) STOP(STORAGERANGE);
   }
 }
 
@@ -373,6 +380,7 @@ void RDDRE(const std::string& DRFIL, const std::string& PATH, int BDAYNR, int BY
 
   storageTable(zb, dra.NRSRF, dre);
   dra.WST = WSTLEV(WLS, dre.STTAB);
+  if (!std::isfinite(dra.WST)) STOP(STORAGERANGE);
   WSTINI = dra.WST;
 }
 
