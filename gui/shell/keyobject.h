@@ -10,6 +10,8 @@ class QWidget;
 
 namespace vadogui {
 
+class TextFile;
+
 class TKeyObject {
  public:
   // The most sub-runs a key file holds (the model refuses more).
@@ -57,5 +59,12 @@ class TKeyObject {
 // and including the end. Throws ConvertError for a date that does not exist.
 int CountAgriculturalYears(int startDay, int startMonth, int startYear, int endDay, int endMonth,
                            int endYear, int fmay);
+
+// Reads the string key label of a key file with RSCHAR (RSCHARI when
+// interactive). The toolkit takes an empty quoted value ('') for a missing
+// one, but key files leave a name empty that way (PATH = '' is the current
+// folder, the editor writes an empty edit so): such a value reads as an empty
+// text.
+void ReadKeyText(TextFile& f, const QString& label, QString& value, bool interactive);
 
 }  // namespace vadogui
