@@ -227,7 +227,6 @@ void EditorForm::SaveBtnClick() {
     SaveAsBtnClick();
     return;
   }
-  BackupFile(CurFileName);
   writeCurrentFile();
 }
 
@@ -239,18 +238,20 @@ void EditorForm::SaveAsBtnClick() {
 bool EditorForm::saveFile(const QString& name) {
   CurFileName = name;
   setTitled(name);
-  BackupFile(CurFileName);
   return writeCurrentFile();
 }
 
 bool EditorForm::writeCurrentFile() {
   try {
+    // Written whole or not at all: the old file becomes the backup only
+    // when the new text is complete and stored beside it, and the new file
+    // takes its name once every byte is on disk.
     KeyFileWriter w(CurFileName, kind_);
     writeFile(w);
-    // Written whole or not at all: the file appears under its name only
-    // when every byte has been stored.
     QSaveFile out(CurFileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(w.data()) != w.data().size() || !out.commit())
+    const bool stored = out.open(QIODevice::WriteOnly) && out.write(w.data()) == w.data().size();
+    if (stored) BackupFile(CurFileName);
+    if (!stored || !out.commit())
       throw FileError(("Cannot create file \"" + CurFileName + "\". " + out.errorString()).toStdString());
   } catch (const std::exception& e) {
     errorBox(this, QString::fromStdString(e.what()));
@@ -396,6 +397,27 @@ void emptyRow(QTableWidget* grid, int row, int firstCol) {
 }
 
 }  // namespace
+
+int EditorForm::ReadTable(TextFile& f, QTableWidget* grid, const QString& name, int columns, int firstCol,
+                          int kind) {
+  int rows = 0;
+  while (!f.eof()) {
+    const QString line = f.readLine();
+    bool blank, comment, note;
+    AnaLin(line, blank, comment, note);
+    if (blank) continue;
+    if (comment) {
+      if (rows > 0) break;
+      continue;
+    }
+    int count = 0;
+    QStringList items;
+    ExtDatI(name, columns, line, count, items, kind);
+    ++rows;
+    for (int i = 0; i < std::min<int>(items.size(), columns); ++i) SetCells(grid, firstCol + i, rows, items[i]);
+  }
+  return rows;
+}
 
 void EditorForm::ClearGrid(QTableWidget* grid, const QStringList& headings, bool numbered) {
   grid->clearContents();

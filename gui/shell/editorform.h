@@ -140,6 +140,15 @@ class EditorForm : public QDialog {
   static void CheckGridColumn(QTableWidget* grid, int col, double lo, double hi, const QString& message,
                               bool integer);
 
+  // Reads a table: blank and comment lines skipped, then rows, each split
+  // by ExtDatI (name, columns items of the kind) into the grid's next row
+  // from row 1 on, columns firstCol, firstCol + 1, ...; blank lines between
+  // rows skipped; the first comment line (consumed) or the end of the file
+  // ends the table. Rows beyond the grid are read but not stored. Returns the
+  // number of rows of the table.
+  static int ReadTable(TextFile& f, QTableWidget* grid, const QString& name, int columns, int firstCol,
+                       int kind = 1);
+
   // Grid commands. Clear: all cells emptied, the headings written again
   // (and "1", "2", ... in column 0 when numbered), current cell on the first
   // column of row 1 (column 1 when numbered). Insert row: rows from the

@@ -1,0 +1,485 @@
+// The shared frame of the input editors, driven through a small editor of
+// two keys and a numbered table.
+#include "shell/editorform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "common/tempdir.h"
+#include "guicommon/scripteddialogs.h"
+#include "shell/guiutil.h"
+#include "shell/stringgrid.h"
+#include "shell/vadutil.h"
+
+namespace vadogui {
+namespace {
+
+using test::ScriptedDialogs;
+
+EditorKind testKind() {
+  EditorKind k;
+  k.kind = "Test data";
+  k.openFilter = "TST files (*.TST)|*.TST";
+  k.saveFilter = "TST files (*.TST) |*.TST";
+  k.defaultExtension = "TST";
+  k.missingFileText = " File does not exist";
+  k.backupExtension = ".~TS";
+  k.helpFile = "FRAMETEST.RTF";
+  k.readerPrefix = "ReadTSTfile - ";
+  k.contentsLine = "* Contents: VADO 2.0 - test data  ";
+  k.starRule = 40;
+  return k;
+}
+
+const QStringList Headings = {"#", "Depth [cm]"};
+
+class TfrmTST : public EditorForm {
+ public:
+  explicit TfrmTST(QWidget* parent = nullptr) : EditorForm(testKind(), parent) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    NameEdit = new QLineEdit(page);
+    ValueEdit = new QLineEdit(page);
+    ValueEdit->setObjectName("ValueEdit");
+    layout->addWidget(NameEdit);
+    layout->addWidget(ValueEdit);
+    TabbedNotebook->addTab(page, "Parameters");
+    auto* tablePage = new QWidget;
+    auto* tableLayout = new QVBoxLayout(tablePage);
+    DepthGrid = new QTableWidget(4, 2, tablePage);
+    tableLayout->addWidget(DepthGrid);
+    TabbedNotebook->addTab(tablePage, "Table");
+    registerRangeEdit(ValueEdit, 0, 10);
+    registerNumGrid(DepthGrid, 1, 1);
+    finishCreate();
+  }
+
+  QLineEdit* NameEdit;
+  QLineEdit* ValueEdit;
+  QTableWidget* DepthGrid;
+  bool failWriting = false;
+
+ protected:
+  void setDefaults() override {
+    NameEdit->setText("none");
+    ValueEdit->clear();
+    ClearGrid(DepthGrid, Headings, true);
+  }
+  void readKeys(TextFile& f) override {
+    QString name = NameEdit->text();
+    RSCHARI(f, "NAME", name);
+    NameEdit->setText(name);
+    double value = -1;
+    RSREARI(f, "VALUE", value);
+    ValueEdit->setText(QString::number(value, 'f', 1));
+    ReadTable(f, DepthGrid, "Depths", 1, 1);
+  }
+  void writeFile(KeyFileWriter& w) override {
+    w.header();
+    w.notes(ComMemo);
+    w.empty();
+    w.section("1", "Values");
+    w.keyLine("NAME", 5, "'" + NameEdit->text() + "'", "Name, [A8]");
+    if (failWriting) throw CustomError("writer failed");
+    w.keyLine("VALUE", 5, ValueEdit->text(), "Value, [0..10, R]");
+    w.line("  DEPTH =");
+    w.numberList(ColumnValues(DepthGrid, 1), 8);
+    w.rule();
+    w.endLine();
+  }
+  void checkRanges() override {
+    TabbedNotebook->setCurrentIndex(0);
+    CheckEditRange(ValueEdit, 0, 10);
+    TabbedNotebook->setCurrentIndex(1);
+    CheckGridColumn(DepthGrid, 1, -500, 0, "Depth out of range [-500..0]", false);
+  }
+};
+
+const char* const Written =
+    "****************************************\n"
+    "* Filename: out.tst\n"
+    "* Contents: VADO 2.0 - test data  \n"
+    "****************************************\n"
+    "*cfirst note\n"
+    "*c  second\n"
+    "****************************************\n"
+    "\n"
+    "****************************************\n"
+    "* Section 1: Values\n"
+    "*\n"
+    "  NAME  = 'loam' ! Name, [A8]\n"
+    "  VALUE = 2.50 ! Value, [0..10, R]\n"
+    "  DEPTH =\n"
+    "    -1.5     -20\n"
+    "****************************************\n"
+    "* End of file **************************\n";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+TEST(EditorFrame, CreatesUntitledWithTheDefaults) {
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  EXPECT_EQ(form.windowTitle(), "Test data - untitled");
+  EXPECT_TRUE(form.CurFileName.isEmpty());
+  EXPECT_EQ(form.font(), VadoIOObject.Font);
+  EXPECT_EQ(form.NameEdit->text(), "none");
+  EXPECT_EQ(Cells(form.DepthGrid, 1, 0), "Depth [cm]");
+  EXPECT_EQ(Cells(form.DepthGrid, 0, 3), "3");
+  for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "SaveAsBtn", "RCheckBtn", "ExitBtn"})
+    EXPECT_NE(form.findChild<QPushButton*>(name), nullptr) << name;
+  EXPECT_NE(form.findChild<QTabWidget*>("TabbedNotebook"), nullptr);
+  EXPECT_NE(form.findChild<QPlainTextEdit*>("ComMemo"), nullptr);
+  EXPECT_EQ(form.TabbedNotebook->tabText(form.TabbedNotebook->count() - 1), "Help");
+  EXPECT_TRUE(form.HelpMemo->toPlainText().isEmpty());  // no help file beside the program
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(EditorFrame, HelpPageShowsTheHelpFileBesideTheProgram) {
+  const QString help = QDir(QCoreApplication::applicationDirPath()).filePath("FRAMETEST.RTF");
+  {
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Help text\nline 2\n");
+  }
+  TfrmTST form;
+  QFile::remove(help);
+  EXPECT_EQ(form.HelpMemo->toPlainText(), "Help text\nline 2\n");
+  EXPECT_TRUE(form.HelpMemo->isReadOnly());
+  EXPECT_EQ(form.HelpMemo->textCursor().position(), 0);
+}
+
+TEST(EditorFrame, SaveOnUntitledAsksForANameAndCancelWritesNothing) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  form.SaveBtnClick();
+  EXPECT_EQ(dialogs.filters, QStringList({"TST files (*.TST) |*.TST"}));
+  EXPECT_EQ(dialogs.initialNames, QStringList({""}));
+  EXPECT_TRUE(form.CurFileName.isEmpty());
+  EXPECT_EQ(form.windowTitle(), "Test data - untitled");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  dialogs.fileNames = {q(dir.file("first.tst"))};
+  form.SaveBtnClick();
+  EXPECT_EQ(form.CurFileName, q(dir.file("first.tst")));
+  EXPECT_EQ(form.windowTitle(), "Test data - first.tst");
+  EXPECT_TRUE(dir.exists("first.tst"));
+  // Save as offers the current name.
+  form.SaveAsBtnClick();
+  EXPECT_EQ(dialogs.initialNames.last(), q(dir.file("first.tst")));
+}
+
+TEST(EditorFrame, WritesTheCommonLayout) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  form.ComMemo->setPlainText("first note\n  second");
+  form.NameEdit->setText("loam");
+  form.ValueEdit->setText("2.50");
+  SetCells(form.DepthGrid, 1, 1, "-1.5");
+  SetCells(form.DepthGrid, 1, 2, "-20");
+  SetCells(form.DepthGrid, 1, 4, "-99");  // behind the first empty cell: not written
+  ASSERT_TRUE(form.saveFile(q(dir.file("out.tst"))));
+  EXPECT_EQ(dir.read("out.tst"), Written);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(EditorFrame, WriterHelpers) {
+  KeyFileWriter w("/x/y.key", testKind());
+  w.numberList({}, 4);
+  QStringList ten;
+  for (int i = 1; i <= 11; ++i) ten << QString::number(i);
+  w.numberList(ten.mid(0, 10), 3);
+  w.numberList(ten, 3);
+  w.section("4a", "Drainage to level 1");
+  EXPECT_EQ(w.shortName(), "y.key");
+  EXPECT_EQ(QString::fromLatin1(w.data()),
+            "\n"
+            "  1  2  3  4  5  6  7  8  9 10\n\n"
+            "  1  2  3  4  5  6  7  8  9 10\n 11\n"
+            "****************************************\n* Section 4a: Drainage to level 1\n*\n");
+  EXPECT_EQ(padLeft("123456", 4), "123456");
+  EXPECT_EQ(padLeft("", 3), "   ");
+}
+
+TEST(EditorFrame, LoadReadsNotesAboveTheFirstDataLineAndTheKeys) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  dir.write("in.tst",
+            "*****\r\n*cnote one\r\n!c2\r\n* plain comment\r\n\r\n"
+            "  NAME = 'clay' ! x\r\n*c not a note of the form\r\n  VALUE = 3.14159\r\n"
+            "* depth table\r\n  -1\r\n\r\n  -2.5 ! cm\r\n* end\r\n");
+  TfrmTST form;
+  form.TabbedNotebook->setCurrentIndex(1);
+  ASSERT_TRUE(form.loadFile(q(dir.file("in.tst"))));
+  EXPECT_EQ(form.TabbedNotebook->currentIndex(), 0);
+  EXPECT_EQ(form.windowTitle(), "Test data - in.tst");
+  EXPECT_EQ(form.CurFileName, q(dir.file("in.tst")));
+  EXPECT_EQ(form.ComMemo->toPlainText(), "note one\n2");
+  EXPECT_EQ(form.ComMemo->textCursor().position(), 0);
+  EXPECT_EQ(form.NameEdit->text(), "clay");
+  EXPECT_EQ(form.ValueEdit->text(), "3.1");
+  EXPECT_EQ(ColumnValues(form.DepthGrid, 1), QStringList({"-1", "-2.5"}));
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // Notes that stand only below the first data line are not collected.
+  dir.write("late.tst", "NAME = 'x'\n*c late note\nVALUE = 1\n* t\n 1\n* e\n");
+  form.ComMemo->setPlainText("old");
+  ASSERT_TRUE(form.loadFile(q(dir.file("late.tst"))));
+  EXPECT_TRUE(form.ComMemo->toPlainText().isEmpty());
+}
+
+TEST(EditorFrame, TableRowsBeyondTheGridAreNotStored) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  dir.write("long.tst", "NAME = 'x'\nVALUE = 1\n* t\n1\n2\n3\n4\n5\n6\n* e\n");
+  TfrmTST form;
+  ASSERT_TRUE(form.loadFile(q(dir.file("long.tst"))));
+  EXPECT_EQ(ColumnValues(form.DepthGrid, 1), QStringList({"1", "2", "3", "4"}));
+}
+
+TEST(EditorFrame, ReaderQuestionAnsweredNoStopsAndKeepsWhatWasRead) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  dialogs.answers = {Answer::No};
+  dir.write("bad.tst", "NAME = 'sand'\nVALUE = x\n* t\n 1\n* e\n");
+  TfrmTST form;
+  EXPECT_TRUE(form.loadFile(q(dir.file("bad.tst"))));
+  EXPECT_EQ(dialogs.texts(), QStringList({"RSREARI\\VALUE reading error, Continue?",
+                                          "ReadTSTfile - RSREARI\\VALUE'x' is not a valid floating point value"}));
+  EXPECT_EQ(dialogs.shown[1].kind, BoxKind::Error);
+  EXPECT_EQ(form.NameEdit->text(), "sand");
+  EXPECT_TRUE(ColumnValues(form.DepthGrid, 1).isEmpty());
+  EXPECT_EQ(form.windowTitle(), "Test data - bad.tst");
+
+  // Going on gives the control what the reader's variable held, and the
+  // reading goes on with the next key.
+  dialogs.shown.clear();
+  dialogs.answers = {Answer::Yes};
+  form.loadFile(q(dir.file("bad.tst")));
+  EXPECT_EQ(dialogs.texts(), QStringList({"RSREARI\\VALUE reading error, Continue?"}));
+  EXPECT_EQ(form.ValueEdit->text(), "-1.0");
+  EXPECT_EQ(ColumnValues(form.DepthGrid, 1), QStringList({"1"}));
+}
+
+TEST(EditorFrame, LoadOfAMissingOrUnreadableFile) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  dir.write("ok.tst", "NAME = 'x'\nVALUE = 1\n* t\n* e\n");
+  ASSERT_TRUE(form.loadFile(q(dir.file("ok.tst"))));
+  form.NameEdit->setText("changed");
+
+  // Missing: the dialog's name does not exist, nothing changes.
+  dialogs.fileNames = {q(dir.file("none.tst"))};
+  form.LoadBtnClick();
+  EXPECT_EQ(dialogs.filters, QStringList({"TST files (*.TST)|*.TST"}));
+  EXPECT_EQ(dialogs.texts(), QStringList({" File does not exist"}));
+  EXPECT_EQ(form.NameEdit->text(), "changed");
+  EXPECT_EQ(form.CurFileName, q(dir.file("ok.tst")));
+
+  // Existing but not readable (a folder): the error, and an untitled form
+  // whose Save cannot replace what it never read.
+  std::filesystem::create_directory(dir.path() / "folder.tst");
+  EXPECT_FALSE(form.loadFile(q(dir.file("folder.tst"))));
+  EXPECT_EQ(dialogs.texts().last(), "Cannot open file \"" + q(dir.file("folder.tst")) + "\"");
+  EXPECT_EQ(dialogs.shown.back().kind, BoxKind::Error);
+  EXPECT_EQ(form.windowTitle(), "Test data - untitled");
+  EXPECT_TRUE(form.CurFileName.isEmpty());
+  EXPECT_EQ(form.NameEdit->text(), "none");
+}
+
+TEST(EditorFrame, TwoSavesKeepTheFirstBackup) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  dir.write("f.tst", "NAME = 'v1'\nVALUE = 1\n* t\n* e\n");
+  TfrmTST form;
+  ASSERT_TRUE(form.loadFile(q(dir.file("f.tst"))));
+  form.NameEdit->setText("v2");
+  form.SaveBtnClick();
+  EXPECT_EQ(dir.read("f.~TS"), "NAME = 'v1'\nVALUE = 1\n* t\n* e\n");
+  form.NameEdit->setText("v3");
+  form.SaveBtnClick();
+  EXPECT_EQ(dir.read("f.~TS"), "NAME = 'v1'\nVALUE = 1\n* t\n* e\n");
+  EXPECT_NE(dir.read("f.tst").find("'v3'"), std::string::npos);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // A name without extension gets the backup extension appended.
+  dir.write("plain", "old");
+  form.saveFile(q(dir.file("plain")));
+  EXPECT_EQ(dir.read("plain.~TS"), "old");
+}
+
+TEST(EditorFrame, AFailedWriteLeavesTheFileWhole) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  form.NameEdit->setText("a");
+  ASSERT_TRUE(form.saveFile(q(dir.file("w.tst"))));
+  const std::string before = dir.read("w.tst");
+  form.failWriting = true;
+  form.NameEdit->setText("b");
+  form.SaveBtnClick();
+  EXPECT_EQ(dialogs.texts(), QStringList({"writer failed"}));
+  EXPECT_EQ(dir.read("w.tst"), before);
+  EXPECT_FALSE(dir.exists("w.~TS"));  // no backup for a save that wrote nothing
+  form.failWriting = false;
+  form.SaveBtnClick();
+  EXPECT_EQ(dir.read("w.~TS"), before);
+
+  EXPECT_FALSE(form.saveFile(q(dir.file("no/such/folder/w.tst"))));
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_TRUE(dialogs.texts().last().startsWith("Cannot create file \""));
+}
+
+TEST(EditorFrame, RangeChecks) {
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+
+  form.ValueEdit->setText("11");
+  form.RCheckBtnClick();
+  EXPECT_EQ(dialogs.texts(), QStringList({"Value out of range: [0..10]"}));
+  EXPECT_EQ(dialogs.shown[0].kind, BoxKind::Error);
+  EXPECT_EQ(form.focusWidget(), form.ValueEdit);
+  EXPECT_EQ(form.TabbedNotebook->currentIndex(), 0);
+
+  // Leaving the edit checks it on its own, the focus goes back to it.
+  form.NameEdit->setFocus();
+  form.CommonEditExit(form.ValueEdit);
+  EXPECT_EQ(dialogs.texts().last(), "Value out of range: [0..10]");
+  EXPECT_EQ(form.focusWidget(), form.ValueEdit);
+  form.ValueEdit->setText("abc");
+  form.CommonEditExit(form.ValueEdit);
+  EXPECT_EQ(dialogs.texts().last(), "'abc' is not a valid floating point value");
+
+  // An empty edit passes; a grid column out of range names the column.
+  form.ValueEdit->clear();
+  SetCells(form.DepthGrid, 1, 3, "5");
+  form.RCheckBtnClick();
+  EXPECT_EQ(dialogs.texts().last(), "Depth out of range [-500..0]");
+  EXPECT_EQ(ErrMsg, "Depth out of range [-500..0]");
+  EXPECT_EQ(form.TabbedNotebook->currentIndex(), 1);
+  EXPECT_EQ(CurrentRow(form.DepthGrid), 3);
+  EXPECT_EQ(form.focusWidget(), form.DepthGrid);
+
+  SetCells(form.DepthGrid, 1, 3, "-5");
+  form.RCheckBtnClick();
+  EXPECT_EQ(dialogs.texts().last(), "Ranges OK!");
+  EXPECT_EQ(dialogs.shown.back().kind, BoxKind::Information);
+  EXPECT_EQ(form.TabbedNotebook->currentIndex(), 0);
+  form.hide();
+}
+
+TEST(EditorFrame, LeavingAControlRunsItsExitCheck) {
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  form.ValueEdit->setFocus();
+  form.ValueEdit->setText("-1");
+  form.NameEdit->setFocus();
+  EXPECT_EQ(dialogs.texts(), QStringList({"Value out of range: [0..10]"}));
+  EXPECT_EQ(QApplication::focusWidget(), form.ValueEdit);
+
+  form.ValueEdit->setText("1");
+  form.TabbedNotebook->setCurrentIndex(1);
+  form.DepthGrid->setFocus();
+  SetCells(form.DepthGrid, 1, 2, "1,5");
+  form.TabbedNotebook->setCurrentIndex(0);
+  form.NameEdit->setFocus();
+  EXPECT_EQ(dialogs.texts().last(), "Non-numerical character encountered");
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  form.hide();
+}
+
+TEST(EditorFrame, NumericGridExitCheck) {
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  SetCells(form.DepthGrid, 1, 1, "2");
+  form.NumGridExit(form.DepthGrid);
+  EXPECT_TRUE(dialogs.shown.empty());
+  SetCells(form.DepthGrid, 1, 2, "1,5");
+  form.NumGridExit(form.DepthGrid);
+  EXPECT_EQ(dialogs.texts(), QStringList({"Non-numerical character encountered"}));
+  EXPECT_EQ(dialogs.shown[0].kind, BoxKind::Error);
+}
+
+TEST(EditorFrame, EveryWayOfClosingAsks) {
+  ScriptedDialogs dialogs;
+  TfrmTST form;
+  form.show();
+  dialogs.answers = {Answer::No, Answer::No, Answer::No};
+  form.ExitBtnClick();
+  form.close();
+  form.reject();  // Escape
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(dialogs.texts(), QStringList(3, "Is it OK to close the form?"));
+  EXPECT_EQ(dialogs.shown[0].kind, BoxKind::Information);
+  EXPECT_EQ(dialogs.shown[0].buttons, BoxButtons::YesNo);
+  form.NameEdit->setText("changed");
+  dialogs.answers = {Answer::Yes};
+  form.ExitBtnClick();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(dialogs.shown.size(), 4u);
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+TEST(EditorFrame, GridCommands) {
+  TfrmTST form;
+  QTableWidget* g = form.DepthGrid;
+  for (int row = 1; row <= 4; ++row) SetCells(g, 1, row, QString::number(-row));
+  SetCurrentCell(g, 1, 2);
+  EditorForm::InsertGridRow(g, true);
+  EXPECT_EQ(ColumnValues(g, 1), QStringList({"-1"}));
+  EXPECT_EQ(Cells(g, 1, 3), "-2");
+  EXPECT_EQ(Cells(g, 1, 4), "-3");  // the last row's content is lost
+  EXPECT_EQ(Cells(g, 0, 2), "2");
+  EditorForm::DeleteGridRow(g, true);
+  EXPECT_EQ(ColumnValues(g, 1), QStringList({"-1", "-2", "-3"}));
+  EXPECT_EQ(Cells(g, 1, 4), "");
+  SetCurrentCell(g, 1, 1);
+  EditorForm::DeleteGridRow(g, true);
+  EXPECT_EQ(ColumnValues(g, 1), QStringList({"-2", "-3"}));
+  EditorForm::ClearGrid(g, Headings, true);
+  EXPECT_TRUE(ColumnValues(g, 1).isEmpty());
+  EXPECT_EQ(Cells(g, 0, 0), "#");
+  EXPECT_EQ(Cells(g, 0, 4), "4");
+  EXPECT_EQ(CurrentRow(g), 1);
+  EXPECT_EQ(CurrentCol(g), 1);
+  EXPECT_FALSE(g->item(0, 0)->flags() & Qt::ItemIsEditable);
+}
+
+TEST(EditorFrame, GeneralFormatOfBounds) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{-90, "-90"},
+                                         {0, "0"},
+                                         {0.5, "0.5"},
+                                         {3000, "3000"},
+                                         {1e-5, "0.00001"},
+                                         {1e-6, "1E-6"},
+                                         {-2.5e-8, "-2.5E-8"},
+                                         {1.5e20, "1.5E20"},
+                                         {1e15, "1E15"},
+                                         {123456789012345, "123456789012345"},
+                                         {0.1 + 0.2, "0.3"},
+                                         {366, "366"}})
+    EXPECT_EQ(generalFormat(c.v), c.text) << c.v;
+}
+
+}  // namespace
+}  // namespace vadogui
