@@ -1,0 +1,128 @@
+// The x-y function viewer: its points in x order and the rules of its axes.
+#include "shell/formviewxyinput.h"
+
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+namespace vadogui {
+namespace {
+
+TXYData points(std::initializer_list<std::pair<double, double>> xy) {
+  TXYData d;
+  for (const auto& [x, y] : xy) {
+    ++d.NumPoints;
+    d.X[d.NumPoints] = x;
+    d.Y[d.NumPoints] = y;
+  }
+  return d;
+}
+
+TEST(ViewXYInput, WindowAndTitles) {
+  TfrmViewXYInput v;
+  EXPECT_EQ(v.windowTitle(), "Visual representation of x-y-function");
+  EXPECT_EQ(v.size(), QSize(663, 475));
+  v.XYData = points({{1, 2}});
+  v.ChartTitle = "Crop factor";
+  v.XTitle = "Development stage";
+  v.YTitle = "Kc [-]";
+  v.FormActivate();
+  EXPECT_EQ(v.Chart1->xAxis->label(), "Development stage");
+  EXPECT_EQ(v.Chart1->yAxis->label(), "Kc [-]");
+  auto* title = qobject_cast<QCPTextElement*>(v.Chart1->plotLayout()->element(0, 0));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "Crop factor");
+  EXPECT_EQ(v.lineseries1->pen().color(), QColor(Qt::red));
+  EXPECT_FALSE(v.Chart1->legend->visible());
+}
+
+TEST(ViewXYInput, PointsAreDrawnInXOrderAndRedrawnOnEachActivation) {
+  TfrmViewXYInput v;
+  v.XYData = points({{30, 3}, {10, 1}, {20, 2}});
+  v.FormActivate();
+  v.FormActivate();
+  std::vector<double> keys, values;
+  for (auto it = v.lineseries1->data()->constBegin(); it != v.lineseries1->data()->constEnd(); ++it) {
+    keys.push_back(it->key);
+    values.push_back(it->value);
+  }
+  EXPECT_EQ(keys, (std::vector<double>{10, 20, 30}));
+  EXPECT_EQ(values, (std::vector<double>{1, 2, 3}));
+}
+
+TEST(ViewXYInput, AxisRules) {
+  struct Case {
+    const char* what;
+    bool yMaxAuto;
+    double yMax, yMargin;
+    bool yMinAuto;
+    double yMin;
+    bool xMaxAuto;
+    double xMax;
+    bool xMinAuto;
+    double xMin;
+    QCPRange x, y;
+  };
+  // Points x 1..4, y -1..2.
+  const std::vector<Case> cases = {
+      {"all automatic", true, 9, 0, true, 9, true, 9, true, 9, {1, 4}, {-1, 2}},
+      {"margin", true, 9, 0.5, true, 9, true, 9, true, 9, {1, 4}, {-1, 2.5}},
+      {"tiny margin still adds", true, 9, 1e-7, true, 9, true, 9, true, 9, {1, 4}, {-1, 2 + 1e-7}},
+      {"fixed maximum below points", false, 1.5, 0.5, true, 9, true, 9, true, 9, {1, 4}, {-1, 1.5}},
+      {"fixed minimum", true, 9, 0, false, -5, true, 9, true, 9, {1, 4}, {-5, 2}},
+      {"fixed x", true, 9, 0, true, 9, false, 10, false, 0, {0, 10}, {-1, 2}},
+      {"reversed bounds", false, -3, 0, true, 9, true, 9, false, 6, {4, 6}, {-3, -1}},
+  };
+  for (const Case& c : cases) {
+    TfrmViewXYInput v;
+    v.XYData = points({{4, 2}, {1, -1}, {2, 0.5}, {3, 1}});
+    v.YMaxAuto = c.yMaxAuto;
+    v.YMax = c.yMax;
+    v.YMargin = c.yMargin;
+    v.YMinAuto = c.yMinAuto;
+    v.YMin = c.yMin;
+    v.XMaxAuto = c.xMaxAuto;
+    v.XMax = c.xMax;
+    v.XMinAuto = c.xMinAuto;
+    v.XMin = c.xMin;
+    v.FormActivate();
+    EXPECT_DOUBLE_EQ(v.Chart1->xAxis->range().lower, c.x.lower) << c.what;
+    EXPECT_DOUBLE_EQ(v.Chart1->xAxis->range().upper, c.x.upper) << c.what;
+    EXPECT_DOUBLE_EQ(v.Chart1->yAxis->range().lower, c.y.lower) << c.what;
+    EXPECT_DOUBLE_EQ(v.Chart1->yAxis->range().upper, c.y.upper) << c.what;
+  }
+}
+
+TEST(ViewXYInput, SinglePointAndOutOfRangeCounts) {
+  TfrmViewXYInput v;
+  v.XYData = points({{5, 7}});
+  v.FormActivate();
+  EXPECT_EQ(v.lineseries1->dataCount(), 1);
+  EXPECT_DOUBLE_EQ(v.Chart1->yAxis->range().center(), 7);
+  EXPECT_GT(v.Chart1->yAxis->range().size(), 0);
+  v.XYData.NumPoints = 1000;
+  v.FormActivate();
+  EXPECT_EQ(v.lineseries1->dataCount(), 366);
+  v.XYData.NumPoints = -3;
+  v.FormActivate();
+  EXPECT_EQ(v.lineseries1->dataCount(), 0);
+}
+
+TEST(ViewXYInput, LabelStepsAndLabelFormat) {
+  TfrmViewXYInput v;
+  v.XYData = points({{0, 0}, {1, 3000}});
+  v.YIncrement = 1000;
+  v.XIncrement = 0.25;
+  v.FormActivate();
+  auto step = v.Chart1->yAxis->ticker().dynamicCast<QCPAxisTickerFixed>();
+  ASSERT_FALSE(step.isNull());
+  EXPECT_DOUBLE_EQ(step->tickStep(), 1000);
+  EXPECT_DOUBLE_EQ(v.Chart1->xAxis->ticker().dynamicCast<QCPAxisTickerFixed>()->tickStep(), 0.25);
+  EXPECT_EQ(v.Chart1->yAxis->tickVectorLabels(), QVector<QString>({"0", "1,000", "2,000", "3,000"}));
+  EXPECT_EQ(v.Chart1->xAxis->tickVectorLabels(), QVector<QString>({"0", "0.25", "0.5", "0.75", "1"}));
+  v.YIncrement = 0;
+  v.FormActivate();
+  EXPECT_TRUE(v.Chart1->yAxis->ticker().dynamicCast<QCPAxisTickerFixed>().isNull());
+}
+
+}  // namespace
+}  // namespace vadogui
