@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 #include "shell/dialogs.h"
 #include "shell/guiutil.h"
@@ -147,6 +148,11 @@ EditorForm::EditorForm(const EditorKind& kind, QWidget* parent) : QDialog(parent
   connect(qApp, &QApplication::focusChanged, this, &EditorForm::focusChanged);
 }
 
+EditorForm::~EditorForm() {
+  // The children that go with the form must not reach the exit checks.
+  disconnect(qApp, nullptr, this, nullptr);
+}
+
 void EditorForm::finishCreate() {
   setFont(VadoIOObject.Font);
   TabbedNotebook->tabBar()->setFont(font());
@@ -190,17 +196,24 @@ bool EditorForm::loadFile(const QString& name) {
     return false;
   }
   NewBtnClick();
+  return readNamedFile(name, kind_.kind + QStringLiteral(" - ") + QFileInfo(name).fileName());
+}
+
+bool EditorForm::readNamedFile(const QString& name, const QString& caption) {
+  std::unique_ptr<TextFile> f;
   try {
-    TextFile f(name);
-    CurFileName = name;
-    setTitled(name);
-    readFile(f);
+    f = std::make_unique<TextFile>(name);
   } catch (const FileError& e) {
-    // The file could not be read: the form stays untitled, so that a
+    // The file could not be read: the form is untitled, so that a
     // following Save cannot replace a file that was never shown.
     errorBox(this, QString::fromStdString(e.what()));
+    setWindowTitle(kind_.kind + QStringLiteral(" - untitled"));
+    CurFileName.clear();
     return false;
   }
+  CurFileName = name;
+  setWindowTitle(caption);
+  readFile(*f);
   return true;
 }
 

@@ -98,6 +98,7 @@ class EditorForm : public QDialog {
 
  public:
   EditorForm(const EditorKind& kind, QWidget* parent);
+  ~EditorForm() override;
 
   // Components (objectNames as the members; the notebook and the help memo
   // take theirs from EditorKind). ComMemo stands in CommentsGroupBox
@@ -168,8 +169,10 @@ class EditorForm : public QDialog {
   bool FormCloseQuery();
 
  public slots:
-  void NewBtnClick();
-  void LoadBtnClick();
+  // New and Load may be extended by an editor (the key editor reloads the
+  // command-line key file); call the frame's from the override.
+  virtual void NewBtnClick();
+  virtual void LoadBtnClick();
   void SaveBtnClick();
   void SaveAsBtnClick();
   void ExitBtnClick();
@@ -212,6 +215,12 @@ class EditorForm : public QDialog {
 
   // Caption "<kind> - " + the name without folder.
   void setTitled(const QString& name);
+  // Opens name and reads it into the form (note pass, readKeys, the
+  // reader's error box), without New and without a test for existence.
+  // Once the file is open: CurFileName := name and the caption := caption.
+  // A file that cannot be opened: its error box and an untitled form
+  // (caption "<kind> - untitled", CurFileName empty); false.
+  bool readNamedFile(const QString& name, const QString& caption);
 
   void closeEvent(QCloseEvent* event) override;
 

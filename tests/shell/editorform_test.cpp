@@ -299,6 +299,40 @@ TEST(EditorFrame, LoadOfAMissingOrUnreadableFile) {
   EXPECT_EQ(form.NameEdit->text(), "none");
 }
 
+// An editor that works on one given file, as the key editor does with the
+// command-line key file: New reloads it, Load reads it without a dialog.
+class TfrmFixed : public TfrmTST {
+ public:
+  explicit TfrmFixed(QString file) : file_(std::move(file)) { NewBtnClick(); }
+  void NewBtnClick() override {
+    EditorForm::NewBtnClick();
+    if (!file_.isEmpty()) LoadBtnClick();
+  }
+  void LoadBtnClick() override { readNamedFile(file_, "Test data - " + file_); }
+
+ private:
+  QString file_;
+};
+
+TEST(EditorFrame, AnEditorMayReadAGivenFileWithoutDialog) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  dir.write("given.tst", "*cgiven\nNAME = 'g'\nVALUE = 2\n* t\n* e\n");
+  TfrmFixed form(q(dir.file("given.tst")));
+  EXPECT_EQ(form.NameEdit->text(), "g");
+  EXPECT_EQ(form.ComMemo->toPlainText(), "given");
+  EXPECT_EQ(form.windowTitle(), "Test data - " + q(dir.file("given.tst")));
+  form.NameEdit->setText("x");
+  form.LoadBtnClick();
+  EXPECT_EQ(form.NameEdit->text(), "g");
+  EXPECT_TRUE(dialogs.filters.isEmpty());
+
+  TfrmFixed missing(q(dir.file("gone.tst")));
+  EXPECT_EQ(dialogs.texts().last(), "Cannot open file \"" + q(dir.file("gone.tst")) + "\"");
+  EXPECT_EQ(missing.windowTitle(), "Test data - untitled");
+  EXPECT_TRUE(missing.CurFileName.isEmpty());
+}
+
 TEST(EditorFrame, TwoSavesKeepTheFirstBackup) {
   TempDir dir;
   ScriptedDialogs dialogs;
