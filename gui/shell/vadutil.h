@@ -42,7 +42,8 @@ class ConvertError : public std::runtime_error {
 // with rewind. Lines have no length limit; bytes are taken as Latin-1.
 class TextFile {
  public:
-  // Throws FileError when the file cannot be opened.
+  // Throws FileError "Cannot open file "<path>"" when the file (or a folder
+  // of that name) cannot be read.
   explicit TextFile(const QString& path);
   bool eof() const { return file_.atEnd(); }
   // The next line; throws FileError ("Read beyond end of file") at the end.
@@ -69,7 +70,8 @@ void RSCHAR(TextFile& f, const QString& label, QString& value);
 void RSCHARI(TextFile& f, const QString& label, QString& value);
 
 // Arrays: filled from their first element; capacity = the span's size.
-// RFINTR/RFINTRI need exactly values.size() integers.
+// RFINTR/RFINTRI need exactly values.size() integers. An array runs over the
+// following lines up to a comment line (consumed) or the end of the file.
 void RFINTR(TextFile& f, const QString& label, std::span<int> values);
 void RFINTRI(TextFile& f, const QString& label, std::span<int> values);
 void RAREARI(TextFile& f, const QString& label, std::span<double> values, int& count);
@@ -84,12 +86,15 @@ void SkipLine(TextFile& f);
 
 // Line classes: blank, comment ("*" or "!" first), note ("*c", "!c").
 void AnaLin(const QString& line, bool& blank, bool& comment, bool& note);
-// The position just behind the first "=" after the label (which must begin
-// the line after leading blanks, case ignored).
+// The index just behind the first "=" after the label (which must begin
+// the line after leading blanks, case ignored): "SKPLBL\<label> error label
+// verification", or "... error no "=" behind the label".
 int SKPLBL(const QString& line, const QString& label);
 
 // Row splits: kind 1 blank-separated words, kind 2 quoted strings; n = the
-// required count (0 = any); at most 50 items.
+// required count (0 = any); at most 50 items (a row with more is refused:
+// " too many items (more than 50)"). ExtMix takes the kind of the 1st,
+// 2nd, ... item from kinds; items beyond the list are words.
 void ExtDat(const QString& name, int n, const QString& line, int& count, QStringList& items, int kind);
 void ExtDatI(const QString& name, int n, const QString& line, int& count, QStringList& items, int kind);
 void ExtMix(const QString& name, int n, const QString& line, int& count, QStringList& items,
@@ -97,10 +102,12 @@ void ExtMix(const QString& name, int n, const QString& line, int& count, QString
 void ExtMixI(const QString& name, int n, const QString& line, int& count, QStringList& items,
              const std::vector<int>& kinds);
 
-// Copies a text file line by line.
+// Copies a text file line by line ("\n" line ends). The source is read whole
+// before the destination is replaced, so a failed copy leaves it as it was.
 void CopyKeyFile(const QString& source, const QString& destination);
 // Every filled cell from (firstCol, firstRow) on must be a number; else
-// CustomError "Non-numerical character encountered".
+// CustomError "Non-numerical character encountered". Rows are grid rows
+// (0 = the header row, see shell/stringgrid.h).
 void CheckNumGrid(QTableWidget* grid, int firstCol, int firstRow);
 
 // Day number within the year (1..366) and back, Gregorian leap rule.
