@@ -84,6 +84,7 @@ TfrmViewXYInput::TfrmViewXYInput(QWidget* parent) : QDialog(parent) {
   Chart1->yAxis->setBasePen(Qt::NoPen);
 
   lineseries1 = Chart1->addGraph();
+  lineseries1->setObjectName(QStringLiteral("lineseries1"));
   lineseries1->setName(QStringLiteral("lineseries1"));
   lineseries1->setPen(QPen(Qt::red));
   lineseries1->setScatterStyle(QCPScatterStyle::ssNone);
