@@ -21,11 +21,14 @@
 #include "shell/about.h"
 #include "shell/dialogs.h"
 #include "shell/formaddremove.h"
+#include "shell/forminputfiles.h"
+#include "shell/formkey.h"
 #include "shell/formtxteditor.h"
 #include "shell/guiutil.h"
 #include "shell/pictures.h"
 #include "shell/pluginlist.h"
 #include "shell/vadutil.h"
+#include "soileditors/formsol.h"
 
 namespace vadogui {
 
@@ -201,7 +204,7 @@ void TfrmMain::formNotAvailable(const QString& formClass) {
   errorBox(this, formClass + QStringLiteral(" is not available in this version of the program"));
 }
 
-void TfrmMain::Key1Click() { formNotAvailable(QStringLiteral("TfrmKEY")); }
+void TfrmMain::Key1Click() { showForm<TfrmKEY>(); }
 void TfrmMain::Dailydata1Click() { formNotAvailable(QStringLiteral("TfrmMeteoD")); }
 void TfrmMain::Detailedrainfall1Click() { formNotAvailable(QStringLiteral("TfrmMeteoR")); }
 void TfrmMain::Apply1Click() { formNotAvailable(QStringLiteral("TfrmIRG")); }
@@ -211,7 +214,7 @@ void TfrmMain::Detailedmodel1Click() { formNotAvailable(QStringLiteral("TfrmCRPD
 void TfrmMain::Grass1Click() { formNotAvailable(QStringLiteral("TfrmCrpG")); }
 void TfrmMain::Simplemodel1Click() { formNotAvailable(QStringLiteral("TfrmCRPS")); }
 void TfrmMain::Profile1Click() { formNotAvailable(QStringLiteral("TfrmVAD")); }
-void TfrmMain::Layer1Click() { formNotAvailable(QStringLiteral("TfrmSOL")); }
+void TfrmMain::Layer1Click() { showForm<TfrmSOL>(); }
 void TfrmMain::basic1Click() { formNotAvailable(QStringLiteral("TfrmDRB")); }
 void TfrmMain::ExtendedClick() { formNotAvailable(QStringLiteral("TfrmDRE")); }
 void TfrmMain::Bottom2Click() { formNotAvailable(QStringLiteral("TfrmBBC")); }
@@ -221,7 +224,7 @@ void TfrmMain::GraphsClick() { formNotAvailable(QStringLiteral("TfrmOutPut")); }
 void TfrmMain::BalancesClick() { formNotAvailable(QStringLiteral("TfrmBal")); }
 void TfrmMain::N3DVapviewer1Click() { formNotAvailable(QStringLiteral("TfrmWaterTypes")); }
 void TfrmMain::Customeditor1Click() { showForm<TfrmTxtEditor>(); }
-void TfrmMain::CheckInputFiles1Click() { formNotAvailable(QStringLiteral("TfrmInputFiles")); }
+void TfrmMain::CheckInputFiles1Click() { showForm<TfrmInputFiles>(); }
 void TfrmMain::About1Click() {
   guarded([this] {
     TAboutF1 about(this, programFolder_);
