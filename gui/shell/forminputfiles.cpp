@@ -120,6 +120,7 @@ void TfrmInputFiles::btnAcceptClick() {
   }
   KeyObject.reset();
   ChcklstbxInputFiles->clear();
+  listed.clear();
   try {
     KeyObject = std::make_unique<TKeyObject>(keyFile, this);
     listInputFiles();
@@ -135,7 +136,8 @@ void TfrmInputFiles::btnAcceptClick() {
 
 void TfrmInputFiles::addEntry(const QString& name, const QString& extension) {
   const QString entry = KeyObject->Path + name.trimmed() + extension;
-  if (!ChcklstbxInputFiles->findItems(entry, Qt::MatchExactly).isEmpty()) return;
+  if (listed.contains(entry)) return;
+  listed.insert(entry);
   auto* item = new QListWidgetItem(entry, ChcklstbxInputFiles);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
   item->setCheckState(Qt::Unchecked);

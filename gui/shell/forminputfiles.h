@@ -2,6 +2,8 @@
 // The input-file check: lists every input file that a run of a chosen key
 // file needs and ticks those that exist.
 #include <QDialog>
+#include <QSet>
+#include <QString>
 #include <memory>
 
 #include "shell/keyobject.h"
@@ -40,6 +42,7 @@ class TfrmInputFiles : public QDialog {
   QPushButton* btnAccept;
   QListWidget* ChcklstbxInputFiles;
   std::unique_ptr<TKeyObject> KeyObject;
+  QSet<QString> listed;  // the entries of the list, for the test of a repeat
 };
 
 }  // namespace vadogui

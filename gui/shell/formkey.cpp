@@ -79,10 +79,6 @@ void setEmptyGrid(QTableWidget* grid, const QStringList& headings, int dataRows)
   EditorForm::ClearGrid(grid, headings, false);
 }
 
-// A row of a table: the items put into the grid's row from column 0 on.
-void putRow(QTableWidget* grid, int row, const QStringList& items) {
-  for (int col = 0; col < grid->columnCount() && col < items.size(); ++col) SetCells(grid, col, row, items[col]);
-}
 
 }  // namespace
 
@@ -444,82 +440,25 @@ void TfrmKEY::ClearColBtnClick() {
 
 namespace {
 
-// A data line that begins with a letter is the next key, never a date row:
-// a date table announced by SWODAT = 1 may be empty, as the model reads it.
-bool isKeyLine(const QString& line) {
-  const QString text = line.trimmed();
-  return !text.isEmpty() && text[0].isLetter();
-}
-
-// The table's rows after the blank and comment lines in front of it, up to
-// the first comment line (or the end of the file), each handed to row().
-template <class RowFn>
-void readTable(TextFile& f, RowFn row) {
-  bool started = false;
-  while (!f.eof()) {
-    const QString line = f.readLine();
-    bool blank = false, comment = false, note = false;
-    AnaLin(line, blank, comment, note);
-    if (blank) continue;
-    if (comment) {
-      if (started) return;
-      continue;
-    }
-    started = true;
-    if (!row(line)) return;
-  }
-}
-
 void setSwitch(QCheckBox* box, int value) { box->setChecked(value == 1); }
 
 }  // namespace
 
 void TfrmKEY::readOutputDates(TextFile& f) {
-  int row = 0;
-  int surplus = 0;
-  bool endedAtKey = false;
-  readTable(f, [&](const QString& line) {
-    if (row == 0 && isKeyLine(line)) {
-      endedAtKey = true;
-      return false;
-    }
-    int count = 0;
-    QStringList items;
-    ExtDatI(QStringLiteral("Output dates"), 3, line, count, items, 1);
-    if (row == DateRows) {
-      ++surplus;
-    } else {
-      putRow(DatesStringGrid, ++row, items);
-    }
-    return true;
-  });
-  // The key line that ended an empty table is read again as the next key.
-  if (endedAtKey) JMPLBL(f, QStringLiteral("METFIL"));
-  if (surplus > 0) {
+  const int rows = ReadTable(f, DatesStringGrid, QStringLiteral("Output dates"), 3, 0, 1);
+  if (rows > DateRows) {
     errorBox(this, QStringLiteral("Additional output dates: only the first %1 rows are read, %2 more are left out")
                        .arg(DateRows)
-                       .arg(surplus));
+                       .arg(rows - DateRows));
   }
 }
 
 void TfrmKEY::readSubRuns(TextFile& f) {
-  int row = 0;
-  int surplus = 0;
-  readTable(f, [&](const QString& line) {
-    int count = 0;
-    QStringList items;
-    ExtDatI(QStringLiteral("Rerun list"), 5, line, count, items, 2);
-    if (row == SubRunRows) {
-      ++surplus;
-    } else {
-      putRow(RerunStringGrid, ++row, items);
-    }
-    return true;
-  });
-  if (surplus > 0) {
+  const int rows = ReadTable(f, RerunStringGrid, QStringLiteral("Rerun list"), 5, 0, 2);
+  if (rows > SubRunRows) {
     errorBox(this, QStringLiteral("Sub-run(s): only the first %1 rows are read, %2 more are left out")
                        .arg(SubRunRows)
-                       .arg(surplus));
+                       .arg(rows - SubRunRows));
   }
 }
 
@@ -618,24 +557,22 @@ void TfrmKEY::readKeys(TextFile& f) {
 
   // The water quality outputs: a name is read only when its switch is on;
   // one radio group gives the form (Zenor or Tirmo) of both hydrological files.
-  auto hydrological = [&](const QString& label, QCheckBox* box, const QString& nameLabel, QLineEdit* edit,
-                          const QString& next) {
+  auto hydrological = [&](const QString& label, QCheckBox* box, void (TfrmKEY::*click)(), const QString& nameLabel,
+                          QLineEdit* edit, const QString& next) {
     const int value = integer(label, 0);
-    if (value <= 0) {
-      box->setChecked(false);
-    } else {
-      (value == 1 ? ZenorRadioButton : TirmoRadioButton)->setChecked(true);
-      box->setChecked(true);
-    }
-    if (box == ZFOCheckBox) ZFOCheckBoxClick(); else ZUNCheckBoxClick();
-    if (value <= 0) {
-      JMPLBL(f, next);
-    } else {
+    if (value > 0) (value == 1 ? ZenorRadioButton : TirmoRadioButton)->setChecked(true);
+    box->setChecked(value > 0);
+    (this->*click)();
+    if (value > 0) {
       text(nameLabel, edit);
+    } else {
+      JMPLBL(f, next);
     }
   };
-  hydrological(QStringLiteral("SWZFO"), ZFOCheckBox, QStringLiteral("ZFONAM"), ZFOEdit, QStringLiteral("SWZUN"));
-  hydrological(QStringLiteral("SWZUN"), ZUNCheckBox, QStringLiteral("ZUNNAM"), ZUNEdit, QStringLiteral("SWZTE"));
+  hydrological(QStringLiteral("SWZFO"), ZFOCheckBox, &TfrmKEY::ZFOCheckBoxClick, QStringLiteral("ZFONAM"), ZFOEdit,
+               QStringLiteral("SWZUN"));
+  hydrological(QStringLiteral("SWZUN"), ZUNCheckBox, &TfrmKEY::ZUNCheckBoxClick, QStringLiteral("ZUNNAM"), ZUNEdit,
+               QStringLiteral("SWZTE"));
 
   if (integer(QStringLiteral("SWZTE"), 0) == 1) {
     ZTECheckBox->setChecked(true);

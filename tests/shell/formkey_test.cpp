@@ -248,11 +248,11 @@ TEST(KeyEditor, RowsThatAreNotFiveQuotedNamesAskWhetherToGoOn) {
   EXPECT_EQ(form.ZIREdit->text(), "IRRI");
 
   // No stops the reading with the reader's prefix; what was read stays.
-  test::ScriptedDialogs no;
-  no.answers = {Answer::No};
+  boxes.shown.clear();
+  boxes.answers = {Answer::No};
   TfrmKEY second;
   ASSERT_TRUE(second.loadFile(q(VADO_SOURCE_DIR "/tests/runcontrol/data/key_on.key")));
-  EXPECT_EQ(no.texts(), QStringList({"ExtDatI\\Rerun list reading error, Continue?",
+  EXPECT_EQ(boxes.texts(), QStringList({"ExtDatI\\Rerun list reading error, Continue?",
                                      "ReadKeyFile - ExtDatI\\Rerun list not enough items"}));
   EXPECT_EQ(Cells(second.RerunStringGrid, 0, 1), "IRG1");
   EXPECT_EQ(second.SWDRAComboBox->currentIndex(), 0);
@@ -276,15 +276,19 @@ TEST(KeyEditor, OutputDateTables) {
     EXPECT_EQ(form.StationEdit->text(), "DEBILT");
   }
   {
-    // SWODAT = 1 without a row: the next key ends the empty table, as in the model.
+    // SWODAT = 1 without a row: the keys up to the next comment line are
+    // taken for date rows, as the model's key format has it; the reading
+    // then fails at METFIL.
+    boxes.answers = {Answer::No};
     TfrmKEY form;
-    ASSERT_TRUE(load(form, "*\n* If SWODAT = 1, table with additional output dates\n"
-                           "* Date records of type dd mm yyyy (max. 366), [1..31, 1..12, 1..3000, 3I]\n"
-                           "  15  6 1990\n  31 12 1991\n* End of table\n",
-                     ""));
-    EXPECT_EQ(Cells(form.DatesStringGrid, 0, 1), "");
-    EXPECT_EQ(form.StationEdit->text(), "DEBILT");
+    ASSERT_TRUE(load(form, "  15  6 1990\n  31 12 1991\n", ""));
+    EXPECT_EQ(boxes.texts().join("|").toStdString(),
+              "RSCHARI\\METFIL reading error, Continue?|"
+              "ReadKeyFile - RSCHARI\\METFILSKPLBL\\METFIL error label verification");
+    EXPECT_EQ(row(form.DatesStringGrid, 1).join("|").toStdString(), "METFIL|=|'DEBILT'");
+    EXPECT_EQ(form.StationEdit->text(), "");
   }
+  boxes.shown.clear();
   {
     // A row of two items asks; going on keeps what it holds.
     TfrmKEY form;
@@ -484,7 +488,9 @@ TEST(KeyEditor, RangeChecksInTheirOrder) {
     EXPECT_EQ(boxes.shown[0].text, c.message);
     EXPECT_EQ(boxes.shown[0].kind, c.message == "Ranges OK!" ? BoxKind::Information : BoxKind::Error);
     EXPECT_EQ(form.TabbedNotebook->currentIndex(), c.page) << c.message.toStdString();
-    if (c.message.startsWith("Additional")) EXPECT_EQ(ErrMsg, c.message);
+    if (c.message.startsWith("Additional")) {
+      EXPECT_EQ(ErrMsg, c.message);
+    }
     // The box changes no value.
     EXPECT_EQ(form.LatitudeEdit->text(), c.latitude);
     EXPECT_EQ(Cells(form.DatesStringGrid, 2, 2), c.year);
@@ -568,4 +574,20 @@ TEST(KeyEditor, SubRunGridCommands) {
   EXPECT_EQ(Cells(g, 0, 0), "Fixed irrigations");
   EXPECT_EQ(RowCount(g), 71);
   EXPECT_EQ(RowCount(form.DatesStringGrid), 1001);
+}
+
+TEST(KeyEditor, ExitChecksOfTheEditsAndTheDateGrid) {
+  test::ScriptedDialogs boxes;
+  TfrmKEY form;
+  form.LatitudeEdit->setText("-91");
+  form.CommonEditExit(form.LatitudeEdit);
+  form.AltitudeEdit->setText("3000.5");
+  form.CommonEditExit(form.AltitudeEdit);
+  form.AltitudeEdit->setText("-400");
+  form.CommonEditExit(form.AltitudeEdit);
+  SetCells(form.DatesStringGrid, 1, 5, "1,5");
+  form.DatesStringGridExit();
+  EXPECT_EQ(boxes.texts(), QStringList({"Value out of range: [-90..90]", "Value out of range: [-400..3000]",
+                                        "Non-numerical character encountered"}));
+  for (const auto& box : boxes.shown) EXPECT_EQ(box.kind, BoxKind::Error);
 }
