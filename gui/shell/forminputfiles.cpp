@@ -22,10 +22,13 @@ namespace {
 // The soil profile holds at most this many layers.
 constexpr int MaxLayers = 10;
 
-// The file on disk that the model opens for name (it finds data files whose
-// names differ in case only); empty when there is none.
+// The file on disk that the model opens for name (it reads a backslash of a
+// folder as "/" and finds data files whose names differ in case only);
+// empty when there is none.
 QString onDisk(const QString& name) {
-  return QString::fromStdString(vado::findFile(name.toStdString()));
+  QString path = name;
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return QString::fromStdString(vado::findFile(path.toStdString()));
 }
 
 // Opens name as the model finds it, or as given when it does not exist (the

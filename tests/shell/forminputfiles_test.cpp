@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,4 +207,23 @@ TEST(InputFiles, KeyFileNameAndAccept) {
   EXPECT_FALSE(f.accept->isEnabled());
   EXPECT_EQ(f.panel->palette().color(QPalette::Window), QColor(Qt::red));
   EXPECT_EQ(f.list->count(), 0);
+}
+
+TEST(InputFiles, AFolderWithBackslashesIsLookedUpAsTheModelDoes) {
+  test::ScriptedDialogs boxes;
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "data");
+  dir.write("A.KEY", keyFile("data\\", "SSRUN = 1 4 1990\nESRUN = 31 3 1991\nFMAY = 4\n", " '' '' '' 'B' 'O'\n",
+                             "SWDRA = 0\nSWSOLU = 0\nSWHEA = 0\nSWVAP = 0\n"));
+  dir.write("data/FIELD.VAD", Profile);
+  dir.write("data/b.bbc", "");
+  InFolder here(dir.path());
+  Form f;
+  f.edit->setText("A.KEY");
+  f.form.btnAcceptClick();
+  const auto entries = f.entries();
+  ASSERT_EQ(entries.size(), 7u);
+  EXPECT_EQ(entries[0], std::make_pair(QString("data\\FIELD.VAD"), true));
+  EXPECT_EQ(entries[3], std::make_pair(QString("data\\B.BBC"), true));
+  EXPECT_TRUE(boxes.shown.empty());
 }

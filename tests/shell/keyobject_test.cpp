@@ -48,7 +48,7 @@ const std::string TwoRows =
 const std::string Processes =
     "SWDRA   = 2\nSWSOLU  = 1\nSWHEA   = 1\nSWVAP   = 1\nSWDRF   = 1\nSWSWB   = 1\nSWZFO   = 0\n";
 
-// The Part's own definition, day by day: 1 + the days D with start < D <=
+// The definition, day by day: 1 + the days D with start < D <=
 // end that are day 1 of month fmay.
 int countByDays(QDate start, QDate end, int fmay) {
   int n = 1;
