@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -38,6 +39,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, const QString& programFolder, Q
     : QMainWindow(parent), programFolder_(programFolder.isEmpty() ? ProgramFolder() : programFolder) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vado graphical user interface"));
+  setWindowIcon(QIcon(VadoPicture(2)));
   resize(1000, 700);
   buildMenu();
   auto* central = new QWidget(this);

@@ -287,6 +287,18 @@ TEST(ModelRun, FailuresBeforeTheStartEndTheCommandWithTheirError) {
   }
 }
 
+TEST(ModelRun, CopyThatCannotBeDeletedIsReportedAfterTheResult) {
+  RunFolder f;
+  f.batch("rm VADO.KEY\nmkdir -p VADO.KEY/inside\ntouch SUC.CEX\nexit 0\n");
+  f.dir.write("other.key", "x\n");
+  f.d.fileNames = {q(f.dir.file("other.key"))};
+  f.w.Vado1Click();
+  ASSERT_EQ(f.d.shown.size(), 2u);
+  EXPECT_EQ(f.d.shown[0].text, "VADO run successful");
+  EXPECT_EQ(f.d.shown[1].kind, BoxKind::Error);
+  EXPECT_TRUE(f.d.shown[1].text.startsWith("Cannot delete file")) << f.d.shown[1].text.toStdString();
+}
+
 // The program folder of a real run: the batch file of the program, the
 // model beside it, and the inputs of a two-year run in data/.
 void realRunFolder(const TempDir& dir) {
