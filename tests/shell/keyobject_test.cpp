@@ -208,3 +208,20 @@ TEST(KeyObject, Refusals) {
             "RFINTR\\SSRUN not enough items");
   EXPECT_THROW(TKeyObject(q(dir.file("MISSING.KEY"))), FileError);
 }
+
+TEST(KeyObject, ReadsAFileTheEditorWrote) {
+  test::ScriptedDialogs boxes;
+  TKeyObject key(q(VADO_SOURCE_DIR "/tests/shell/data/full.key"));
+  EXPECT_EQ(key.Project, "FIELD");
+  EXPECT_EQ(key.Path, "data/");
+  EXPECT_EQ(key.NumYears, 2);  // 1 April 1990 to 31 March 1992
+  EXPECT_EQ(key.METFIL, "DEBILT");
+  EXPECT_EQ(key.SWRAI, 1);
+  EXPECT_EQ(key.IRGFIL[1], "     IRG");  // as written: right-aligned in 8
+  EXPECT_EQ(key.IRGFIL[2], "        ");
+  EXPECT_EQ(key.OUTFIL[2], " RESULT2");
+  EXPECT_EQ(key.SWDRA, 2);
+  EXPECT_EQ(key.SWDRF, 1);
+  EXPECT_EQ(key.SWSWB, 0);
+  EXPECT_TRUE(boxes.shown.empty());
+}
