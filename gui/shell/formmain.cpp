@@ -19,6 +19,7 @@
 #include <exception>
 #include <vector>
 
+#include "cropeditors/formcrpd.h"
 #include "shell/about.h"
 #include "shell/dialogs.h"
 #include "shell/formaddremove.h"
@@ -212,7 +213,7 @@ void TfrmMain::Detailedrainfall1Click() { formNotAvailable(QStringLiteral("TfrmM
 void TfrmMain::Apply1Click() { formNotAvailable(QStringLiteral("TfrmIRG")); }
 void TfrmMain::Schedule1Click() { formNotAvailable(QStringLiteral("TfrmCAP")); }
 void TfrmMain::CropCalendar1Click() { formNotAvailable(QStringLiteral("TfrmCal")); }
-void TfrmMain::Detailedmodel1Click() { formNotAvailable(QStringLiteral("TfrmCRPD")); }
+void TfrmMain::Detailedmodel1Click() { showForm<TfrmCRPD>(); }
 void TfrmMain::Grass1Click() { formNotAvailable(QStringLiteral("TfrmCrpG")); }
 void TfrmMain::Simplemodel1Click() { formNotAvailable(QStringLiteral("TfrmCRPS")); }
 void TfrmMain::Profile1Click() { formNotAvailable(QStringLiteral("TfrmVAD")); }
