@@ -128,18 +128,21 @@ bool TfrmTxtEditor::openFile(const QString& name) {
 
 bool TfrmTxtEditor::Save1Click() {
   if (CurFileName.isEmpty()) return saveAs();
-  // The file as it was on disk becomes the backup, unless a backup exists
-  // already: that one keeps the text from before the first save.
-  const QFileInfo info(CurFileName);
-  QString backup = CurFileName;
-  if (!info.suffix().isEmpty() || info.fileName().endsWith(QLatin1Char('.'))) backup.chop(info.suffix().size() + 1);
-  QFile::rename(CurFileName, backup + QStringLiteral(".BAK"));
-
   QString text = Memo1->toPlainText();
   if (!text.isEmpty()) text += QLatin1Char('\n');
   const QByteArray bytes = utf8_ ? text.toUtf8() : text.toLatin1();
   QSaveFile out(CurFileName);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+  if (written) {
+    // The file as it was on disk becomes the backup, unless a backup exists
+    // already: that one keeps the text from before the first save. Only a
+    // text that has been written whole takes the file's place.
+    const QFileInfo info(CurFileName);
+    QString backup = CurFileName;
+    if (!info.suffix().isEmpty() || info.fileName().endsWith(QLatin1Char('.'))) backup.chop(info.suffix().size() + 1);
+    QFile::rename(CurFileName, backup + QStringLiteral(".BAK"));
+  }
+  if (!written || !out.commit()) {
     errorBox(this, QStringLiteral("Cannot create file \"") + CurFileName + QStringLiteral("\". ") + out.errorString());
     return false;
   }
