@@ -153,6 +153,12 @@ CropTable& CropEditor::table(const QString& key) {
   throw CustomError(QStringLiteral("No table ") + key);
 }
 
+void CropEditor::setYHeading(const QString& key, const QString& heading) {
+  CropTable& t = table(key);
+  t.headings[1] = heading;
+  SetCells(t.grid, 1, 0, heading);
+}
+
 void CropEditor::showPage(int page) { TabbedNotebook->setCurrentIndex(page); }
 
 // ---------------------------------------------------------------- tables

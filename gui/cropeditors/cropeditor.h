@@ -124,6 +124,8 @@ class CropEditor : public EditorForm {
   void checkEdit(const QString& key);
   void checkEdit(const QString& key, double lo, double hi);
   void CheckTableRange(const QString& key, double xLo, double xHi, double yLo, double yHi);
+  // The heading of the second column of a table (kept for Clear too).
+  void setYHeading(const QString& key, const QString& heading);
   // Brings page (0 = "Page 1") to the front.
   void showPage(int page);
 

@@ -194,9 +194,7 @@ void TfrmCRPD::IDSLComboBoxChange() {
 void TfrmCRPD::setCropFactor(bool cropFactor) {
   rdbtnCF->setChecked(cropFactor);
   rdbtnCH->setChecked(!cropFactor);
-  CropTable& t = table("CFTB");
-  t.headings[1] = cropFactor ? QStringLiteral("CF") : QStringLiteral("CH");
-  SetCells(t.grid, 1, 0, t.headings[1]);
+  setYHeading("CFTB", cropFactor ? QStringLiteral("CF") : QStringLiteral("CH"));
 }
 
 void TfrmCRPD::rdbtnCFClick() { setCropFactor(true); }
