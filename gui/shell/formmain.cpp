@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "cropeditors/formcrpd.h"
+#include "cropeditors/formmeteod.h"
+#include "cropeditors/formmeteor.h"
 #include "shell/about.h"
 #include "shell/dialogs.h"
 #include "shell/formaddremove.h"
@@ -208,8 +210,8 @@ void TfrmMain::formNotAvailable(const QString& formClass) {
 }
 
 void TfrmMain::Key1Click() { showForm<TfrmKEY>(); }
-void TfrmMain::Dailydata1Click() { formNotAvailable(QStringLiteral("TfrmMeteoD")); }
-void TfrmMain::Detailedrainfall1Click() { formNotAvailable(QStringLiteral("TfrmMeteoR")); }
+void TfrmMain::Dailydata1Click() { showForm<TfrmMeteoD>(); }
+void TfrmMain::Detailedrainfall1Click() { showForm<TfrmMeteoR>(); }
 void TfrmMain::Apply1Click() { formNotAvailable(QStringLiteral("TfrmIRG")); }
 void TfrmMain::Schedule1Click() { formNotAvailable(QStringLiteral("TfrmCAP")); }
 void TfrmMain::CropCalendar1Click() { formNotAvailable(QStringLiteral("TfrmCal")); }
