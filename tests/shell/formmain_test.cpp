@@ -11,7 +11,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
+#include <QDialog>
 #include <QThread>
 #include <clocale>
 #include <cstring>
@@ -177,6 +180,45 @@ TEST(MainWindow, ExitAsksFirstTheCloseButtonDoesNot) {
   EXPECT_TRUE(w.close());
   EXPECT_EQ(d.shown.size(), 2u);
   QApplication::setQuitOnLastWindowClosed(quits);
+}
+
+TEST(MainWindow, EachFormCommandShowsItsFormModallyAndFreesIt) {
+  ScriptedDialogs d;
+  TempDir dir;
+  TfrmMain w({}, q(dir.folder()));
+  const std::pair<const char*, const char*> commands[] = {
+      {"Key1", "vadogui::TfrmKEY"},
+      {"Dailydata1", "vadogui::TfrmMeteoD"},
+      {"Detailedrainfall1", "vadogui::TfrmMeteoR"},
+      {"Detailedmodel1", "vadogui::TfrmCRPD"},
+      {"Layer1", "vadogui::TfrmSOL"},
+      {"Customeditor1", "vadogui::TfrmTxtEditor"},
+      {"CheckInputFiles1", "vadogui::TfrmInputFiles"},
+      {"addRemovePlugins1", "vadogui::TfrmAddRemove"},
+      {"About1", "vadogui::TAboutF1"},
+  };
+  for (const auto& [item, formClass] : commands) {
+    SCOPED_TRACE(item);
+    QString shown;
+    bool ownedByMain = false;
+    QPointer<QDialog> form;
+    // Ends the form's modal loop from inside it, as its own Exit would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (modal == nullptr || form) return;
+      form = modal;
+      shown = modal->metaObject()->className();
+      ownedByMain = modal->parentWidget() == &w;
+      modal->done(QDialog::Rejected);
+    });
+    closer.start(20);
+    w.findChild<QAction*>(item)->trigger();
+    closer.stop();
+    EXPECT_EQ(shown, formClass);
+    EXPECT_TRUE(ownedByMain);
+    EXPECT_TRUE(form.isNull());  // freed when its modal loop ended
+  }
 }
 
 // ---------------------------------------------------------------- model run
