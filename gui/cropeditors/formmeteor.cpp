@@ -154,8 +154,9 @@ void TfrmMeteoR::DataStringGridRC() {
   CheckGridColumn(Datastringgrid, Day, 1, 31, QStringLiteral("Day value out of range [1..31]"), true);
   CheckGridColumn(Datastringgrid, Month, 1, 12, QStringLiteral("Month value out of range: [1..12]"), true);
   CheckGridColumn(Datastringgrid, Year, 0, 3000, QStringLiteral("Year value out of range [0..3000]"), true);
-  CheckGridColumn(Datastringgrid, Hour, 0, 24, QStringLiteral("Hour value out of range [0..24]"), false);
-  CheckGridColumn(Datastringgrid, Minute, 0, 60, QStringLiteral("Minute value out of range [0..60]"), false);
+  // The model reads the hour and the minute as integers.
+  CheckGridColumn(Datastringgrid, Hour, 0, 24, QStringLiteral("Hour value out of range [0..24]"), true);
+  CheckGridColumn(Datastringgrid, Minute, 0, 60, QStringLiteral("Minute value out of range [0..60]"), true);
   CheckGridColumn(Datastringgrid, Rain, 0, 1000, QStringLiteral("Precipitation amount out of range [0..1000 mm/d]"),
                   false);
 }
@@ -179,6 +180,7 @@ int TfrmMeteoR::MakeGraph(TfrmViewXYInput& viewer) {
     if (StrToInt(Cells(Datastringgrid, Day, row)) != DaySpinEdit->value() ||
         StrToInt(Cells(Datastringgrid, Month, row)) != MonthSpinEdit->value())
       continue;
+    // The viewer holds 366 points; the model reads at most 100 a day.
     if (XYData.NumPoints == 366) break;
     ++XYData.NumPoints;
     XYData.X[XYData.NumPoints] =

@@ -53,6 +53,9 @@ TEST(FormMeteoD, ShippedFilesRoundTrip) {
   TempDir dir;
   TfrmMeteoD form;
   EXPECT_EQ(form.windowTitle(), "Daily weather data - untitled");
+  // Load keeps the settings of the calculations.
+  form.edtLatitude->setText("52.1");
+  form.cmbxETRef->setCurrentIndex(2);
   int files = 0;
   for (const auto& e : fs::directory_iterator(Weather)) {
     if (e.path().extension() == ".md") continue;
@@ -67,6 +70,8 @@ TEST(FormMeteoD, ShippedFilesRoundTrip) {
     ASSERT_EQ(dir.read(name), original) << name;
   }
   EXPECT_EQ(files, 30);
+  EXPECT_EQ(form.edtLatitude->text(), "52.1");
+  EXPECT_EQ(form.cmbxETRef->currentIndex(), 2);
   EXPECT_TRUE(d.shown.empty()) << d.texts().join("\n").toStdString();
   // A leap year fills all 366 rows.
   d.fileNames.push_back(q(Weather / "ST260.992"));

@@ -99,8 +99,9 @@ TEST(FormMeteoR, RangeCheck) {
   const Case cases[] = {
       {TfrmMeteoR::Hour, "24", ""},
       {TfrmMeteoR::Minute, "60", ""},
-      {TfrmMeteoR::Minute, "30.5", ""},
-      {TfrmMeteoR::Hour, "24.5", "Hour value out of range [0..24]"},
+      // The model reads whole hours and minutes.
+      {TfrmMeteoR::Minute, "30.5", "'30.5' is not a valid integer value"},
+      {TfrmMeteoR::Hour, "25", "Hour value out of range [0..24]"},
       {TfrmMeteoR::Minute, "61", "Minute value out of range [0..60]"},
       {TfrmMeteoR::Day, "0", "Day value out of range [1..31]"},
       {TfrmMeteoR::Month, "13", "Month value out of range: [1..12]"},
@@ -157,6 +158,10 @@ TEST(FormMeteoR, LoadOfUnquotedStationsAndTooManyRecords) {
   EXPECT_EQ(d.shown[0].kind, vadogui::BoxKind::Error);
   EXPECT_EQ(Cells(form.Datastringgrid, TfrmMeteoR::Station, 399), "260");
   EXPECT_EQ(Cells(form.Datastringgrid, TfrmMeteoR::Minute, 399), "39");
+  // 399 records of one day: the graph takes the 366 the viewer holds.
+  vadogui::TfrmViewXYInput viewer;
+  EXPECT_EQ(form.MakeGraph(viewer), 366);
+  EXPECT_EQ(viewer.XYData.X[366], 60 + 366 % 60);
   // The file buttons stay enabled on the help page.
   form.TabbedNotebook->setCurrentIndex(1);
   EXPECT_TRUE(form.SaveBtn->isEnabled());
