@@ -73,8 +73,8 @@ class TfrmMeteoD : public EditorForm {
   void btnExecWinClick();
 
   // Shared with the detailed rainfall editor. Fill: the cells of column col
-  // (0-based) from row 1 get text, down to the last row with includeBlank,
-  // else down to the last of the filled cells that follow row 1 on.
+  // (0-based) get text, in every row with includeBlank, else in rows 1 to n,
+  // n the number of consecutive filled cells from row 1.
   static void FillColumn(QTableWidget* grid, int col, const QString& text, bool includeBlank);
   // Reads the data lines of a weather file into the grid from row 1 on:
   // item k into column k; the station is read as a quoted string when the
