@@ -300,7 +300,7 @@ void TfrmSOL::readKeys(TextFile& f) {
       // A value the user chose to pass over leaves its edit empty.
       double value = std::nan("");
       RSREARI(f, QLatin1String(CofGenKeys[i]), value);
-      if (!std::isnan(value)) cofGenEdits_[i]->setText(QString::number(value, 'f', 4));
+      if (!std::isnan(value)) cofGenEdits_[i]->setText(FixedShown(value, 4));
     }
   } else {
     SetMethodIndex(0);

@@ -129,4 +129,22 @@ QString ExponentText(double value, int precision, int expDigits) {
          QString::number(std::abs(exponent)).rightJustified(expDigits, QLatin1Char('0'));
 }
 
+QString FixedShown(double value, int decimals) {
+  if (!std::isfinite(value)) return QString::number(value);
+  for (int d = decimals; d <= 17; ++d) {
+    const QString text = QString::number(value, 'f', d);
+    if (text.toDouble() == value) return text;
+  }
+  return QString::number(value, 'g', 17);
+}
+
+QString ExponentShown(double value, int precision, int expDigits) {
+  if (!std::isfinite(value)) return QString::number(value);
+  for (int p = precision; p <= 17; ++p) {
+    const QString text = ExponentText(value, p, expDigits);
+    if (text.toDouble() == value) return text;
+  }
+  return ExponentText(value, 17, expDigits);
+}
+
 }  // namespace vadogui

@@ -63,4 +63,11 @@ QString FixedText(double value, int precision, int digits);
 // "-1.234567890E+0003" for -1234.56789, 10, 4).
 QString ExponentText(double value, int precision, int expDigits);
 
+// How the editors show a number read from a file: fixed notation with the
+// given decimals, or with as many more as the value needs, so that Load and
+// Save never change a value ("0.000" for 0.0001 would be written back as 0).
+QString FixedShown(double value, int decimals);
+// The same for the exponent form: at least precision significant digits.
+QString ExponentShown(double value, int precision, int expDigits);
+
 }  // namespace vadogui
