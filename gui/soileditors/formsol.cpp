@@ -260,6 +260,8 @@ void TfrmSOL::MethodRadioGroupClick() {
   }
 }
 
+void TfrmSOL::TableStringGridExit() { NumGridExit(TableStringGrid); }
+
 void TfrmSOL::TabbedNoteBookChange() { tbdntbkDataBase->setVisible(false); }
 
 void TfrmSOL::setDefaults() {

@@ -83,6 +83,8 @@ class TfrmSOL : public EditorForm {
  public slots:
   void MethodRadioGroupClick();
   void GraphBtnClick();
+  // The table's exit check (also run when the focus leaves the table).
+  void TableStringGridExit();
   void TabbedNoteBookChange();
   void btnRendalClick();
   void btnHypresClick();

@@ -504,6 +504,8 @@ void TfrmVAD::ClearFScaleBtnClick() { ClearGrid(FSCALEStringGrid, FScaleHeadings
 void TfrmVAD::ClearCOFANIBtnClick() { ClearGrid(CofaniStringGrid, CofaniHeadings, true); }
 void TfrmVAD::ClearHIBtnClick() { ClearGrid(HIStringGrid, HIHeadings, true); }
 
+void TfrmVAD::BotComStringGridExit(QTableWidget* sender) { NumGridExit(sender); }
+
 void TfrmVAD::btnShowDepthClick() {
   try {
     double total = 0;

@@ -123,6 +123,9 @@ class TfrmVAD : public EditorForm {
   void btnDef4mClick();
   void btnDef8mClick();
   void btnShowDepthClick();
+  // The exit check of every numeric grid (also run when the focus leaves
+  // one of them).
+  void BotComStringGridExit(QTableWidget* sender);
   void ClearBotComBtnClick();
   void ClearDZBtnClick();
   void ClearSolFilBtnClick();

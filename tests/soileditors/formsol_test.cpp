@@ -204,6 +204,11 @@ TEST(FormSOL, RangeChecks) {
   EXPECT_EQ(d.texts(), QStringList({"Ranges OK!"}));
 
   f.SetMethodIndex(0);
+  SetCells(f.TableStringGrid, 0, 5, "x");
+  d.shown.clear();
+  f.TableStringGridExit();
+  EXPECT_EQ(d.texts(), QStringList({"Non-numerical character encountered"}));
+  SetCells(f.TableStringGrid, 0, 5, "");
   struct Case {
     int col;
     QString bad;

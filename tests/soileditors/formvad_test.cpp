@@ -197,6 +197,22 @@ TEST(FormVAD, SwitchedOffBlocksAndListsAtTheirLimits) {
            "\n  HI = \n\n*\n",
        })
     EXPECT_NE(written.find(expected), std::string::npos) << expected << "\n---\n" << written;
+
+  // A value as wide as its field keeps a blank before it.
+  SetCells(f.DZStringGrid, 1, 2, "123.4567");
+  SetCells(f.DZStringGrid, 1, 3, "12.4567");
+  ASSERT_TRUE(f.saveFile(QString::fromStdString(dir.file("OFF.VAD"))));
+  EXPECT_NE(dir.read("OFF.VAD").find("\n  DZ = \n    1.0 123.4567 12.4567    1.0"), std::string::npos);
+}
+
+TEST(FormVAD, NumericGridsRefuseTextOnExit) {
+  ScriptedDialogs d;
+  TfrmVAD f;
+  SetCells(f.HIStringGrid, 1, 4, "1,5");
+  f.BotComStringGridExit(f.HIStringGrid);
+  SetCells(f.HIStringGrid, 1, 4, "-1.5");
+  f.BotComStringGridExit(f.HIStringGrid);
+  EXPECT_EQ(d.texts(), QStringList({"Non-numerical character encountered"}));
 }
 
 TEST(FormVAD, ReaderRefusesWhatTheFormCannotHold) {
