@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "shell/dialogs.h"
+#include "soileditors/soilseries.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
 
@@ -28,14 +29,6 @@ namespace {
 constexpr int MaxTableValues = 10000;
 
 }  // namespace
-
-QString fixed4Digits2(double value) {
-  if (value == 0) return QStringLiteral("0.00");
-  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  if (magnitude >= 4) return QString::number(value, 'E', 3);
-  const double scale = std::pow(10.0, 3 - magnitude);
-  return QString::number(std::round(value * scale) / scale, 'f', 2);
-}
 
 CropEditor::CropEditor(const EditorKind& kind, const QString& loadedKind, const QString& savedKind,
                        bool namedTableMessages, bool graphStopsAtEmptyY, QWidget* parent)
@@ -243,7 +236,7 @@ void CropEditor::readEdit(TextFile& f, const QString& key) {
   }
   double value = std::numeric_limits<double>::quiet_NaN();
   RSREARI(f, key, value);
-  if (!std::isnan(value)) e.edit->setText(QString::number(value, 'f', e.decimals));
+  if (!std::isnan(value)) e.edit->setText(FixedShown(value, e.decimals));
 }
 
 void CropEditor::readTable(TextFile& f, const QString& key) {
@@ -253,13 +246,10 @@ void CropEditor::readTable(TextFile& f, const QString& key) {
   RAREARI(f, key, values, count);
   count = std::min(count, MaxTableValues);
   const int dataRows = RowCount(t.grid) - 1;
-  const auto shown = [](double value, int decimals) {
-    return decimals < 0 ? fixed4Digits2(value) : QString::number(value, 'f', decimals);
-  };
   const int pairs = count / 2;
   for (int k = 1; k <= std::min(pairs, dataRows); ++k) {
-    SetCells(t.grid, 0, k, shown(values[2 * k - 2], t.xDecimals));
-    SetCells(t.grid, 1, k, shown(values[2 * k - 1], t.yDecimals));
+    SetCells(t.grid, 0, k, FixedShown(values[2 * k - 2], t.xDecimals));
+    SetCells(t.grid, 1, k, FixedShown(values[2 * k - 1], t.yDecimals));
   }
   if (pairs > dataRows) {
     // The grid has no room for them and the model takes no more either.

@@ -44,7 +44,7 @@ struct CropEdit {
   QLabel* label;
   double lo;
   double hi;
-  int decimals;  // shown after Load; -1: an integer, as read
+  int decimals;  // shown after Load (more when the value needs them); -1: an integer, as read
 };
 
 // One two-column table (grid row 0 is its heading row).
@@ -52,7 +52,7 @@ struct CropTable {
   QString key;
   QTableWidget* grid;
   QStringList headings;
-  int xDecimals;  // shown after Load; -1: 2 decimals of 4 significant digits
+  int xDecimals;  // shown after Load (more when the value needs them)
   int yDecimals;
   QPushButton* clearBtn;
   QPushButton* showBtn;
@@ -106,11 +106,14 @@ class CropEditor : public EditorForm {
   // The table's graph texts and axes, as the switches stand.
   virtual GraphSetup graphSetup(const QString& key) const = 0;
 
-  // Readers: the value into the edit in its notation; a value that could
-  // not be read (the user went on) leaves the edit as it was.
+  // Readers: the value into the edit in its notation, with as many more
+  // decimals as it needs, so that Load and Save never change a value; a
+  // value that could not be read (the user went on) leaves the edit as it
+  // was.
   void readEdit(TextFile& f, const QString& key);
   // The table key as one array: value 2k-1 and 2k into row k (an odd last
-  // value dropped); pairs beyond the grid are not kept, and are reported.
+  // value dropped), shown as the edits are; pairs beyond the grid are not
+  // kept, and are reported.
   void readTable(TextFile& f, const QString& key);
 
   // The edit's text right-aligned in width.
@@ -151,9 +154,5 @@ class CropEditor : public EditorForm {
   bool namedTableMessages_;
   bool graphStopsAtEmptyY_;
 };
-
-// A value in fixed notation with 2 decimals after rounding to 4 significant
-// digits (exponent notation from 10000 on).
-QString fixed4Digits2(double value);
 
 }  // namespace vadogui

@@ -100,8 +100,8 @@ TfrmCRPS::TfrmCRPS(QWidget* parent)
                             QStringLiteral("ExtinctionGroupBox"));
   addEdit(g, "KDIF", "Extinction coefficient for diffuse visible light:", "0.0..2.0", 0, 2, 2);
   addEdit(g, "KDIR", "Extinction coefficient for direct  visible light:", "0.0..2.0", 0, 2, 2);
-  tableGroup(addTable(page, "RDCTB", "RDC", "Root Distribution", {"Rdepth", "Rdens"}, "0.0..1.0, 0.0..1.0", 11, -1,
-                      -1, "ClearRDCBtn", "ShowRDCBtn"),
+  tableGroup(addTable(page, "RDCTB", "RDC", "Root Distribution", {"Rdepth", "Rdens"}, "0.0..1.0, 0.0..1.0", 11, 2,
+                      2, "ClearRDCBtn", "ShowRDCBtn"),
              "Root_DistributionGroupBox");
 
   // Page 2: the functions of the development stage.
@@ -112,17 +112,17 @@ TfrmCRPS::TfrmCRPS(QWidget* parent)
   rdbtnLAI = radio("rdbtnLAI", "Leaf Area Index [-]");
   rdbtnSCF = radio("rdbtnSCF", "Soil Cover Fraction [-]");
   LAIGroupBox = tableGroup(addTable(functionsLayout, "GCTB", "LAI", "LAI or SCF", {"DVS", "LAI"},
-                                    "0.0..2.0, 0.0..12.0 or 0.0..1.0", 36, -1, -1, "ClearLAIBtn", "ShowLAIBtn"),
+                                    "0.0..2.0, 0.0..12.0 or 0.0..1.0", 36, 2, 2, "ClearLAIBtn", "ShowLAIBtn"),
                            "LAIGroupBox", rdbtnLAI, rdbtnSCF);
   rdbtnCF = radio("rdbtnCF", "Crop Factor[-]");
   rdbtnCH = radio("rdbtnCH", "Crop Height [cm]");
   CFGroupBox = tableGroup(addTable(functionsLayout, "CFTB", "CF", "CF or CH", {"DVS", "CF"},
-                                   "0.0..2.0, 0.5..1.5 or 0.0..1000.0", 36, -1, -1, "ClearCFBtn", "ShowCFBtn"),
+                                   "0.0..2.0, 0.5..1.5 or 0.0..1000.0", 36, 2, 2, "ClearCFBtn", "ShowCFBtn"),
                           "CFGroupBox", rdbtnCF, rdbtnCH);
   tableGroup(addTable(functionsLayout, "RDTB", "RD", "Rooting Depth [cm]", {"DVS", "RD"}, "0.0..2.0, 0.0..1000.0",
-                      36, -1, -1, "ClearRDBtn", "ShowRDBtn"),
+                      36, 2, 2, "ClearRDBtn", "ShowRDBtn"),
              "RDGroupBox");
-  tableGroup(addTable(functionsLayout, "KYTB", "KY", "Yield response", {"DVS", "KY"}, "0.0..2.0, 0.0..5.0", 36, -1, -1,
+  tableGroup(addTable(functionsLayout, "KYTB", "KY", "Yield response", {"DVS", "KY"}, "0.0..2.0, 0.0..5.0", 36, 2, 2,
                       "ClearKYBtn", "ShowKYBtn"),
              "KYGroupBox");
   connect(rdbtnLAI, &QRadioButton::clicked, this, &TfrmCRPS::rdbtnLAIClick);

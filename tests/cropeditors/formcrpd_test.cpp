@@ -315,3 +315,22 @@ TEST(CrpdEditor, NewSaveAndBackup) {
   EXPECT_EQ(d.texts().last(), "File does not exist");
   EXPECT_EQ(form.windowTitle(), "Crop parameters (detailed model) - untitled");
 }
+
+TEST(CrpdEditor, LoadAndSaveKeepEveryDigitOfTheFile) {
+  // The decimals shown are a least number: a value with more digits keeps
+  // them, so that loading and saving does not change the crop.
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmCRPD form;
+  std::string text = replaced(Detailed, "  RGRLAI = 0.01200", "  RGRLAI = 0.0123456");
+  text = replaced(text, "           1.10 0.0030\n", "           1.10 0.00212\n");
+  load(form, d, dir, text);
+  EXPECT_TRUE(d.shown.empty()) << d.texts().join("\n").toStdString();
+  EXPECT_EQ(edit(form, "RGRLAI")->text(), "0.0123456");
+  EXPECT_EQ(cell(grid(form, "SLAStringGrid"), 1, 2), "0.00212");
+  EXPECT_EQ(edit(form, "TDWI")->text(), "75.000");
+  form.saveFile(q(dir, "OUT.CRP"));
+  const std::string out = dir.read("OUT.CRP");
+  EXPECT_NE(out.find("\n  RGRLAI =0.0123456 ! Maximum"), std::string::npos);
+  EXPECT_NE(out.find("\n           1.10 0.00212\n"), std::string::npos);
+}

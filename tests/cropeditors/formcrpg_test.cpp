@@ -106,7 +106,9 @@ TEST(CrpgEditor, RangeChecksOfDayNumberTablesAndEdits) {
     form.RCheckBtnClick();
     EXPECT_EQ(d.texts().last(), *c.message ? c.message : "Ranges OK!");
     EXPECT_EQ(form.TabbedNotebook->currentIndex(), *c.message ? c.page : 0);
-    if (*c.message && g != nullptr) EXPECT_EQ(ErrMsg, c.message);
+    if (*c.message && g != nullptr) {
+      EXPECT_EQ(ErrMsg, c.message);
+    }
     if (g != nullptr)
       SetCells(g, c.col, c.row, before);
     else

@@ -99,7 +99,7 @@ TEST(CrpsEditor, LengthOfTheCropCycleSwitch) {
   EXPECT_FALSE(form.VariableLengthGroupBox->isHidden());
   EXPECT_EQ(edit(form, "LCC")->text(), "");
   EXPECT_EQ(edit(form, "TSUMEA")->text(), "1000.0");
-  EXPECT_EQ(edit(form, "TSUMAM")->text(), "850.3");  // one decimal
+  EXPECT_EQ(edit(form, "TSUMAM")->text(), "850.26");  // one decimal at least, and every digit read
   EXPECT_EQ(edit(form, "TBASE")->text(), "6.0");
 
   // TBASE: up to 30 on leaving the edit, up to 20 on RCheck with variable
@@ -186,20 +186,25 @@ TEST(CrpsEditor, TableChecksFollowTheirSwitches) {
   EXPECT_EQ(cell(gc, 0, 5), "");
 }
 
-TEST(CrpsEditor, TableCellsShowFourSignificantDigits) {
+TEST(CrpsEditor, TableCellsKeepEveryDigitOfTheFile) {
+  // Two decimals at least, and as many more as a value has: loading and
+  // saving a file must not change the crop.
   test::ScriptedDialogs d;
   TempDir dir;
   TfrmCRPS form;
   std::string text = Simple;
   const std::string rd = "  RDTB =\n        0.00   10.00\n        1.00   50.00\n        2.00   50.00\n";
-  text.replace(text.find(rd), rd.size(), "  RDTB = 0.004 123.456 0.126 1234.4 1.9999 25000\n");
+  text.replace(text.find(rd), rd.size(), "  RDTB = 0.004 123.456 0.5 1234.4 1.9999 25000\n");
   load(form, d, dir, text);
   EXPECT_TRUE(d.shown.empty()) << d.texts().join("\n").toStdString();
   QTableWidget* g = grid(form, "RDStringGrid");
-  EXPECT_EQ(cell(g, 0, 1), "0.00");
-  EXPECT_EQ(cell(g, 1, 1), "123.50");
-  EXPECT_EQ(cell(g, 0, 2), "0.13");
-  EXPECT_EQ(cell(g, 1, 2), "1234.00");
-  EXPECT_EQ(cell(g, 0, 3), "2.00");
-  EXPECT_EQ(cell(g, 1, 3), "2.500E+04");
+  const char* expected[3][2] = {{"0.004", "123.456"}, {"0.50", "1234.40"}, {"1.9999", "25000.00"}};
+  for (int row = 1; row <= 3; ++row)
+    for (int col = 0; col < 2; ++col) EXPECT_EQ(cell(g, col, row), expected[row - 1][col]) << row << col;
+  form.saveFile(q(dir, "OUT.CRP"));
+  EXPECT_NE(dir.read("OUT.CRP").find("  RDTB =\n"
+                                     "       0.004 123.456\n"
+                                     "        0.50 1234.40\n"
+                                     "       1.9999 25000.00\n"),
+            std::string::npos);
 }
