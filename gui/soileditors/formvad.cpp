@@ -100,6 +100,7 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns, int dataR
   auto* g = new QTableWidget(dataRows, columns, parent);
   g->setObjectName(QLatin1String(name));
   g->verticalHeader()->setVisible(false);
+  g->horizontalHeader()->setDefaultSectionSize(70);
   return g;
 }
 
