@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "cropeditors/formcrpd.h"
+#include "cropeditors/formcrpg.h"
+#include "cropeditors/formcrps.h"
 #include "cropeditors/formmeteod.h"
 #include "cropeditors/formmeteor.h"
 #include "shell/about.h"
@@ -32,7 +34,13 @@
 #include "shell/pictures.h"
 #include "shell/pluginlist.h"
 #include "shell/vadutil.h"
+#include "soileditors/formbbc.h"
+#include "soileditors/formhea.h"
+#include "soileditors/formslt.h"
 #include "soileditors/formsol.h"
+#include "soileditors/formvad.h"
+#include "viewers/formbal.h"
+#include "viewers/formoutput.h"
 
 namespace vadogui {
 
@@ -216,17 +224,17 @@ void TfrmMain::Apply1Click() { formNotAvailable(QStringLiteral("TfrmIRG")); }
 void TfrmMain::Schedule1Click() { formNotAvailable(QStringLiteral("TfrmCAP")); }
 void TfrmMain::CropCalendar1Click() { formNotAvailable(QStringLiteral("TfrmCal")); }
 void TfrmMain::Detailedmodel1Click() { showForm<TfrmCRPD>(); }
-void TfrmMain::Grass1Click() { formNotAvailable(QStringLiteral("TfrmCrpG")); }
-void TfrmMain::Simplemodel1Click() { formNotAvailable(QStringLiteral("TfrmCRPS")); }
-void TfrmMain::Profile1Click() { formNotAvailable(QStringLiteral("TfrmVAD")); }
+void TfrmMain::Grass1Click() { showForm<TfrmCrpG>(); }
+void TfrmMain::Simplemodel1Click() { showForm<TfrmCRPS>(); }
+void TfrmMain::Profile1Click() { showForm<TfrmVAD>(); }
 void TfrmMain::Layer1Click() { showForm<TfrmSOL>(); }
 void TfrmMain::basic1Click() { formNotAvailable(QStringLiteral("TfrmDRB")); }
 void TfrmMain::ExtendedClick() { formNotAvailable(QStringLiteral("TfrmDRE")); }
-void TfrmMain::Bottom2Click() { formNotAvailable(QStringLiteral("TfrmBBC")); }
-void TfrmMain::Solute1Click() { formNotAvailable(QStringLiteral("TfrmSLT")); }
-void TfrmMain::Heat1Click() { formNotAvailable(QStringLiteral("TfrmHEA")); }
-void TfrmMain::GraphsClick() { formNotAvailable(QStringLiteral("TfrmOutPut")); }
-void TfrmMain::BalancesClick() { formNotAvailable(QStringLiteral("TfrmBal")); }
+void TfrmMain::Bottom2Click() { showForm<TfrmBBC>(); }
+void TfrmMain::Solute1Click() { showForm<TfrmSLT>(); }
+void TfrmMain::Heat1Click() { showForm<TfrmHEA>(); }
+void TfrmMain::GraphsClick() { showForm<TfrmOutPut>(); }
+void TfrmMain::BalancesClick() { showForm<TfrmBal>(); }
 void TfrmMain::N3DVapviewer1Click() { formNotAvailable(QStringLiteral("TfrmWaterTypes")); }
 void TfrmMain::Customeditor1Click() { showForm<TfrmTxtEditor>(); }
 void TfrmMain::CheckInputFiles1Click() { showForm<TfrmInputFiles>(); }

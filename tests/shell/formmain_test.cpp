@@ -195,6 +195,14 @@ TEST(MainWindow, EachFormCommandShowsItsFormModallyAndFreesIt) {
       {"Customeditor1", "vadogui::TfrmTxtEditor"},
       {"CheckInputFiles1", "vadogui::TfrmInputFiles"},
       {"addRemovePlugins1", "vadogui::TfrmAddRemove"},
+      {"Grass1", "vadogui::TfrmCrpG"},
+      {"Simplemodel1", "vadogui::TfrmCRPS"},
+      {"Profile1", "vadogui::TfrmVAD"},
+      {"Bottom2", "vadogui::TfrmBBC"},
+      {"Solute1", "vadogui::TfrmSLT"},
+      {"Heat1", "vadogui::TfrmHEA"},
+      {"Graphs", "vadogui::TfrmOutPut"},
+      {"Balances", "vadogui::TfrmBal"},
       {"About1", "vadogui::TAboutF1"},
   };
   for (const auto& [item, formClass] : commands) {
