@@ -177,3 +177,19 @@ TEST(FormBal, AMissingReportOrOneWithoutItsHeading) {
   EXPECT_TRUE(form.chrtWater->isHidden());
   EXPECT_FALSE(form.Series1->visible());
 }
+
+TEST(FormBal, AKeyFileNameTypedByHandShowsTheWaterBalance) {
+  // Without a summary of the key file the report is still found and drawn;
+  // whether it has solutes is unknown, so no solute bars.
+  InFolder here(RichFolder);
+  test::ScriptedDialogs d;
+  TfrmBal form;
+  form.KeyFileName1Edit->setText("VADO.KEY");
+  form.ComboBox1->setEditText("R2001");
+  form.AcceptKeyBtnClick();
+  EXPECT_TRUE(d.shown.empty());
+  EXPECT_EQ(form.balKey(1), nullptr);
+  EXPECT_TRUE(form.Series1->visible());
+  EXPECT_EQ(Bars(form.Series1).size(), 9u);
+  EXPECT_TRUE(form.chrtSolute->isHidden());
+}

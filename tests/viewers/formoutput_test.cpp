@@ -350,3 +350,18 @@ TEST(FormOutPut, AnOutputFileThatDoesNotConvertIsReported) {
   EXPECT_EQ(d.texts()[0], "' ******' is not a valid floating point value");
   EXPECT_TRUE(f.LoadingLabel->isHidden());
 }
+
+TEST(FormOutPut, AKeyFileThatCannotBeReadLeavesShowDisabled) {
+  TempDir dir;
+  dir.write("bad.key", "PROJECT = 'X'\nPATH = ''\nSSRUN = 1 1\n");
+  test::ScriptedDialogs d;
+  TfrmOutPut f;
+  Prepare(f, 1, QString::fromStdString(dir.file("bad.key")));
+  ASSERT_EQ(d.texts().size(), 1);
+  EXPECT_TRUE(d.texts()[0].startsWith("RFINTR\\SSRUN")) << d.texts()[0].toStdString();
+  EXPECT_EQ(f.keyObject(1), nullptr);
+  EXPECT_FALSE(f.ShowGraphBtn->isEnabled());
+  EXPECT_TRUE(f.PeriodPageControl->isHidden());
+  f.ShowGraphBtnClick();
+  EXPECT_EQ(d.texts().size(), 1);
+}

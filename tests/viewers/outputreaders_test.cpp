@@ -348,3 +348,20 @@ TEST(CRPObject, PeriodInsideASubRunAndAYieldWithoutPotentialDryMatter) {
   ASSERT_EQ(crp.NumDays[2], 2);
   EXPECT_EQ(crp.Dates[2][2], QDate(2001, 4, 2));
 }
+
+TEST(CRPObject, ARunWithoutACalendarOrAKeyWithoutAnAgriculturalYear) {
+  TempDir dir;
+  TKeyObject key = ThreeYearKey(dir.folder());
+  test::ScriptedDialogs d;
+  // The third sub-run names no calendar: bare soil, nothing to report.
+  TCRPObject bare(key, QDate(2002, 4, 1), QDate(2002, 4, 5));
+  EXPECT_TRUE(d.shown.empty());
+  ASSERT_EQ(bare.NumYears, 1);
+  EXPECT_EQ(bare.NumDays[1], 5);
+  EXPECT_EQ(bare.LAI[1][5], 0.0f);
+  // A first month of the agricultural year that no calendar has reads nothing.
+  key.FMAY = 13;
+  TCRPObject none(key, QDate(2001, 1, 1), QDate(2002, 12, 31));
+  EXPECT_EQ(none.NumDays[1], 0);
+  EXPECT_EQ(SubRunOfDate(key, QDate(2002, 12, 31)), 1);
+}
