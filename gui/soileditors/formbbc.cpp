@@ -478,15 +478,15 @@ void TfrmBBC::readShape(TextFile& f) {
   double shape = std::nan("");
   RSREARI(f, QStringLiteral("SHAPE"), shape);
   if (std::isnan(shape)) return;
-  const QString text = FixedText(shape, 5, 2);
+  const QString text = FixedShown(shape, 2);
   for (int i = 1; i < ShapeItems.size(); ++i) {
-    if (ShapeItems[i].contains(text)) {
+    if (ShapeItems[i].section(QLatin1Char(' '), 0, 0) == text) {
       ShapeComboBox->setCurrentIndex(i);
       return;
     }
   }
   // A factor that is none of the four shapes stays as it was in the file.
-  ShapeComboBox->addItem(ShownValue(shape, 5, 2));
+  ShapeComboBox->addItem(text);
   ShapeComboBox->setCurrentIndex(ShapeComboBox->count() - 1);
 }
 
@@ -515,9 +515,9 @@ void TfrmBBC::readKeys(TextFile& f) {
     SWC2CheckBox->setChecked(swc2 == 1);
     SWC2CheckBoxClick();
     if (swc2 == 1) {
-      ReadRealEdit(f, QStringLiteral("C2AVE"), C2AVEEdit, 15, 2);
-      ReadRealEdit(f, QStringLiteral("C2AMP"), C2AMPEdit, 15, 2);
-      ReadRealEdit(f, QStringLiteral("C2MAX"), C2MAXEdit, 15, 1);
+      ReadRealEdit(f, QStringLiteral("C2AVE"), C2AVEEdit, 2);
+      ReadRealEdit(f, QStringLiteral("C2AMP"), C2AMPEdit, 2);
+      ReadRealEdit(f, QStringLiteral("C2MAX"), C2MAXEdit, 1);
     } else {
       JMPLBL(f, QStringLiteral("C2MAX"));
       SkipLine(f);
@@ -527,19 +527,19 @@ void TfrmBBC::readKeys(TextFile& f) {
   }
   if (on(3, false)) {
     readShape(f);
-    ReadRealEdit(f, QStringLiteral("HDRAIN"), HDRAINEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("RIMLAY"), RimlayEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("AQAVE"), AQAVEEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("AQAMP"), AQAMPEdit, 5, 2);
+    ReadRealEdit(f, QStringLiteral("HDRAIN"), HDRAINEdit, 2);
+    ReadRealEdit(f, QStringLiteral("RIMLAY"), RimlayEdit, 2);
+    ReadRealEdit(f, QStringLiteral("AQAVE"), AQAVEEdit, 2);
+    ReadRealEdit(f, QStringLiteral("AQAMP"), AQAMPEdit, 2);
     int top = INT_MIN;
     RSINTRI(f, QStringLiteral("AQTAMX"), top);
     if (top != INT_MIN) AQTAMXEDit->setText(QString::number(top));
-    ReadRealEdit(f, QStringLiteral("AQPER"), AQPEREDIT, 5, 2);
+    ReadRealEdit(f, QStringLiteral("AQPER"), AQPEREDIT, 2);
     return;
   }
   if (on(4)) {
-    ReadRealEdit(f, QStringLiteral("COFQHA"), COFQHAEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("COFQHB"), COFQHBEdit, 5, 2);
+    ReadRealEdit(f, QStringLiteral("COFQHA"), COFQHAEdit, 2);
+    ReadRealEdit(f, QStringLiteral("COFQHB"), COFQHBEdit, 2);
     return;
   }
   if (on(5)) {

@@ -150,13 +150,13 @@ void TfrmHEA::readKeys(TextFile& f) {
   RSINTRI(f, QStringLiteral("SWSHF"), swshf);
   SetMethodIndex(swshf == 2 ? 0 : 1);
   if (swshf == 1) {
-    ReadRealEdit(f, QStringLiteral("TAMPLI"), TAmpliEdit, 3, 1);
-    ReadRealEdit(f, QStringLiteral("TMEAN"), TMEANEdit, 3, 1);
-    ReadRealEdit(f, QStringLiteral("DDAMP"), DDAMPEdit, 3, 1);
-    ReadRealEdit(f, QStringLiteral("TIMREF"), TIMREFEdit, 3, 1);
+    ReadRealEdit(f, QStringLiteral("TAMPLI"), TAmpliEdit, 1);
+    ReadRealEdit(f, QStringLiteral("TMEAN"), TMEANEdit, 1);
+    ReadRealEdit(f, QStringLiteral("DDAMP"), DDAMPEdit, 1);
+    ReadRealEdit(f, QStringLiteral("TIMREF"), TIMREFEdit, 1);
   } else {
     JMPLBL(f, QStringLiteral("TEMPI"));
-    ReadValueColumn(f, QStringLiteral("TEMPI"), TempIStringGrid, 1, 3, 1);
+    ReadValueColumn(f, QStringLiteral("TEMPI"), TempIStringGrid, 1, 1);
   }
 }
 

@@ -261,47 +261,47 @@ void TfrmSLT::setDefaults() {
 // ---------------------------------------------------------------- file
 
 void TfrmSLT::readKeys(TextFile& f) {
-  ReadRealEdit(f, QStringLiteral("CPRE"), CPREEdit, 5, 3);
-  ReadValueColumn(f, QStringLiteral("CMLI"), CMLIStringGrid, 1, 5, 3);
+  ReadRealEdit(f, QStringLiteral("CPRE"), CPREEdit, 3);
+  ReadValueColumn(f, QStringLiteral("CMLI"), CMLIStringGrid, 1, 3);
   // The model finds the diffusion coefficient wherever the list ends.
   JMPLBL(f, QStringLiteral("DDIF"));
-  ReadRealEdit(f, QStringLiteral("DDIF"), DDIFEdit, 5, 2);
-  ReadRealEdit(f, QStringLiteral("LDIS"), LDISEdit, 5, 2);
-  ReadRealEdit(f, QStringLiteral("TSCF"), TSCFEdit, 5, 2);
+  ReadRealEdit(f, QStringLiteral("DDIF"), DDIFEdit, 2);
+  ReadRealEdit(f, QStringLiteral("LDIS"), LDISEdit, 2);
+  ReadRealEdit(f, QStringLiteral("TSCF"), TSCFEdit, 2);
 
   if (readSwitch(f, QStringLiteral("SWSP"), SWSPCheckBox)) {
-    ReadRealEdit(f, QStringLiteral("KF"), KFEdit, 5, 4);
-    ReadRealEdit(f, QStringLiteral("FREXP"), FREXPEdit, 5, 4);
-    ReadRealEdit(f, QStringLiteral("CREF"), CREFEdit, 5, 4);
+    ReadRealEdit(f, QStringLiteral("KF"), KFEdit, 4);
+    ReadRealEdit(f, QStringLiteral("FREXP"), FREXPEdit, 4);
+    ReadRealEdit(f, QStringLiteral("CREF"), CREFEdit, 4);
   } else {
     JMPLBL(f, QStringLiteral("SWDC"));
   }
 
   if (readSwitch(f, QStringLiteral("SWDC"), SWDCCheckBox)) {
-    ReadRealEdit(f, QStringLiteral("DECPOT"), DECPOTEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("GAMPAR"), GAMPAREdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("RTHETA"), RTHETAEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("BEXP"), BEXPEdit, 5, 2);
-    ReadValueColumn(f, QStringLiteral("FDEPTH"), FDEPTHStringGrid, 1, 5, 2);
+    ReadRealEdit(f, QStringLiteral("DECPOT"), DECPOTEdit, 2);
+    ReadRealEdit(f, QStringLiteral("GAMPAR"), GAMPAREdit, 2);
+    ReadRealEdit(f, QStringLiteral("RTHETA"), RTHETAEdit, 2);
+    ReadRealEdit(f, QStringLiteral("BEXP"), BEXPEdit, 2);
+    ReadValueColumn(f, QStringLiteral("FDEPTH"), FDEPTHStringGrid, 1, 2);
   } else {
     JMPLBL(f, QStringLiteral("SWPREF"));
   }
 
   if (readSwitch(f, QStringLiteral("SWPREF"), SWPREFCheckBox)) {
-    ReadRealEdit(f, QStringLiteral("KMOBIL"), KMOBILEdit, 5, 2);
+    ReadRealEdit(f, QStringLiteral("KMOBIL"), KMOBILEdit, 2);
   } else {
     JMPLBL(f, QStringLiteral("SWBR"));
   }
 
   if (readSwitch(f, QStringLiteral("SWBR"), SWBRCheckBox)) {
     JMPLBL(f, QStringLiteral("HAQUIF"));
-    ReadRealEdit(f, QStringLiteral("HAQUIF"), HAQUIFEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("POROS"), POROSEDit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("KFSAT"), KFSATEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("DECSAT"), DECSATEdit, 5, 2);
-    ReadRealEdit(f, QStringLiteral("CDRAINI"), CDRAINIEdit, 5, 2);
+    ReadRealEdit(f, QStringLiteral("HAQUIF"), HAQUIFEdit, 2);
+    ReadRealEdit(f, QStringLiteral("POROS"), POROSEDit, 2);
+    ReadRealEdit(f, QStringLiteral("KFSAT"), KFSATEdit, 2);
+    ReadRealEdit(f, QStringLiteral("DECSAT"), DECSATEdit, 2);
+    ReadRealEdit(f, QStringLiteral("CDRAINI"), CDRAINIEdit, 2);
   } else {
-    ReadRealEdit(f, QStringLiteral("CDRAIN"), CDRAINEDit, 5, 3);
+    ReadRealEdit(f, QStringLiteral("CDRAIN"), CDRAINEDit, 3);
   }
 }
 

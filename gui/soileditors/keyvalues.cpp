@@ -20,20 +20,18 @@ constexpr int MaxListValues = 500;
 
 }  // namespace
 
-QString ShownValue(double value, int precision, int digits) { return FixedText(value, precision, digits); }
-
-void ReadRealEdit(TextFile& f, const QString& label, QLineEdit* edit, int precision, int digits) {
+void ReadRealEdit(TextFile& f, const QString& label, QLineEdit* edit, int digits) {
   double value = std::nan("");
   RSREARI(f, label, value);
-  if (!std::isnan(value)) edit->setText(ShownValue(value, precision, digits));
+  if (!std::isnan(value)) edit->setText(FixedShown(value, digits));
 }
 
-void ReadValueColumn(TextFile& f, const QString& label, QTableWidget* grid, int col, int precision, int digits) {
+void ReadValueColumn(TextFile& f, const QString& label, QTableWidget* grid, int col, int digits) {
   std::vector<double> values(MaxListValues);
   int count = 0;
   RAREARI(f, label, values, count);
   const int rows = RowCount(grid) - 1;
-  for (int i = 0; i < count && i < rows; ++i) SetCells(grid, col, i + 1, ShownValue(values[i], precision, digits));
+  for (int i = 0; i < count && i < rows; ++i) SetCells(grid, col, i + 1, FixedShown(values[i], digits));
   if (count > rows)
     throw CustomError(label + QStringLiteral(": more than ") + QString::number(rows) + QStringLiteral(" values"));
 }

@@ -13,20 +13,17 @@ namespace vadogui {
 class KeyFileWriter;
 class TextFile;
 
-// How a number read from a file is shown: rounded to precision significant
-// digits, with digits decimals.
-QString ShownValue(double value, int precision, int digits);
-
-// The real of label (interactive reader) into edit, rounded to precision
-// significant digits and shown with digits decimals. A value the user
-// chose to pass over leaves the edit as it was (empty after New).
-void ReadRealEdit(TextFile& f, const QString& label, QLineEdit* edit, int precision, int digits);
+// The real of label (interactive reader) into edit, in fixed notation with
+// at least digits decimals and every further one the value has, so that
+// Load and Save never change a value. A value the user chose to pass over
+// leaves the edit as it was (empty after New).
+void ReadRealEdit(TextFile& f, const QString& label, QLineEdit* edit, int digits);
 
 // The reals of label (interactive reader) into column col of rows 1, 2, ...
 // of grid, shown as by ReadRealEdit. A list longer than the grid fills the
 // grid and throws CustomError label + ": more than N values", so that no
 // value of the file is dropped unseen.
-void ReadValueColumn(TextFile& f, const QString& label, QTableWidget* grid, int col, int precision, int digits);
+void ReadValueColumn(TextFile& f, const QString& label, QTableWidget* grid, int col, int digits);
 
 // values right-aligned in width characters, 10 to a line, then one line
 // break; nothing at all for an empty list. A text that fills its field or

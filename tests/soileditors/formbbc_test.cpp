@@ -238,7 +238,8 @@ TEST(FormBBC, ShapeFactor) {
     const char* value;
     const char* shown;
     const char* written;
-  } cases[] = {{"0.664", "0.66 (parabolic)", "0.66"}, {"1", "1.00 (no drains)", "1.00"}, {"0.5", "0.50", "0.50"}};
+  } cases[] = {{"0.66", "0.66 (parabolic)", "0.66"}, {"1", "1.00 (no drains)", "1.00"}, {"0.5", "0.50", "0.50"},
+                   {"0.664", "0.664", "0.664"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     dir.write("S.BBC", std::string("SWOPT1 = 0\nSWOPT2 = 0\nSWOPT3 = 1\nSHAPE = ") + c.value +
@@ -268,7 +269,8 @@ TEST(FormBBC, FirstSwitchThatIsOneDecidesAsInTheModel) {
   ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("M.BBC"))));
   EXPECT_EQ(f.Option(), 4);
   EXPECT_EQ(f.COFQHAEdit->text(), "-0.50");
-  EXPECT_EQ(f.COFQHBEdit->text(), "-0.02");
+  // Every digit of the file is kept, so that Save does not change it.
+  EXPECT_EQ(f.COFQHBEdit->text(), "-0.016");
   EXPECT_EQ(Cells(f.C5StringGrid, 0, 1), "");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
 }

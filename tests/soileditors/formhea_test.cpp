@@ -139,10 +139,10 @@ TEST(FormHEA, ElevenValuesAndValuesWiderThanTheirField) {
   EXPECT_NE(dir.read("B.HEA").find("  TEMPI = \n 12.34567 -1.234567\n* End of file"), std::string::npos);
   TfrmHEA g;
   ASSERT_TRUE(g.loadFile(QString::fromStdString(dir.file("B.HEA"))));
-  EXPECT_EQ(ColumnValues(g.TempIStringGrid, 1), QStringList({"12.3", "-1.2"}));
+  EXPECT_EQ(ColumnValues(g.TempIStringGrid, 1), QStringList({"12.34567", "-1.234567"}));
 }
 
-TEST(FormHEA, SwitchOtherThanOneOrTwoShowsAnalyticalAndReadsTheList) {
+TEST(FormHEA, SwitchOtherThanOneOrTwoShowsAnalyticalAndReadsTheListWithEveryDigit) {
   ScriptedDialogs d;
   TempDir dir;
   dir.write("Z.HEA", "  SWSHF = 0\n  TAMPLI = 5.0\n* x\n  TEMPI = 9.94 10.06\n  -3\n* end\n");
@@ -150,7 +150,7 @@ TEST(FormHEA, SwitchOtherThanOneOrTwoShowsAnalyticalAndReadsTheList) {
   ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("Z.HEA"))));
   EXPECT_EQ(f.MethodIndex(), 1);
   EXPECT_EQ(f.TAmpliEdit->text(), "");
-  EXPECT_EQ(ColumnValues(f.TempIStringGrid, 1), QStringList({"9.9", "10.1", "-3.0"}));
+  EXPECT_EQ(ColumnValues(f.TempIStringGrid, 1), QStringList({"9.94", "10.06", "-3.0"}));
   EXPECT_TRUE(d.texts().isEmpty());
 }
 
