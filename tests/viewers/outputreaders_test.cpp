@@ -5,6 +5,11 @@
 // columns by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sys/wait.h>
+
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/keyobject.h"
@@ -364,4 +369,38 @@ TEST(CRPObject, ARunWithoutACalendarOrAKeyWithoutAnAgriculturalYear) {
   TCRPObject none(key, QDate(2001, 1, 1), QDate(2002, 12, 31));
   EXPECT_EQ(none.NumDays[1], 0);
   EXPECT_EQ(SubRunOfDate(key, QDate(2002, 12, 31)), 1);
+}
+
+TEST(OutputReaders, ReadTheModelsOutputAsItIsWrittenNow) {
+  // The model writes the fixture's files again from its inputs: every reader
+  // takes them without a message or a conversion error and finds the records
+  // of the same days as in the fixture (the values may move with the model).
+  TempDir dir;
+  for (const auto& entry : std::filesystem::directory_iterator(RichFolder.toStdString())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("R200", 0) != 0) std::filesystem::copy_file(entry.path(), dir.path() / name);
+  }
+  const std::string command = "cd '" + dir.path().string() + "' && '" VADO_BINARY "' > /dev/null";
+  ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 99);
+  TKeyObject fresh = RichKey();
+  fresh.Path = QString::fromStdString(dir.folder());
+  const QDate start(2001, 1, 1), end(2002, 12, 31);
+  test::ScriptedDialogs d;
+  auto sameDays = [](const TDatedRecords& a, const TDatedRecords& b) {
+    ASSERT_EQ(a.NumYears, b.NumYears);
+    for (int s = 1; s <= a.NumYears; ++s) {
+      ASSERT_EQ(a.NumDays[s], b.NumDays[s]);
+      for (int r = 1; r <= a.NumDays[s]; ++r) EXPECT_EQ(a.Dates[s][r], b.Dates[s][r]);
+    }
+  };
+  sameDays(TWBAObject(fresh, start, end), TWBAObject(RichKey(), start, end));
+  sameDays(TINCObject(fresh, start, end), TINCObject(RichKey(), start, end));
+  sameDays(TSWBObject(fresh, start, end), TSWBObject(RichKey(), start, end));
+  sameDays(TSBAObject(fresh, start, end), TSBAObject(RichKey(), start, end));
+  sameDays(TCRPObject(fresh, start, end), TCRPObject(RichKey(), start, end));
+  auto a = std::make_unique<TVAPObject>(fresh, start, end);
+  auto b = std::make_unique<TVAPObject>(RichKey(), start, end);
+  EXPECT_EQ(a->NumComp, b->NumComp);
+  sameDays(*a, *b);
+  EXPECT_TRUE(d.shown.empty()) << d.texts().join("; ").toStdString();
 }
