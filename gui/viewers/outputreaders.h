@@ -7,7 +7,16 @@
 // when its constructor returns and holds no file open.
 //
 // Arrays are indexed from 1 as slot, record (and compartment): element 0 is
-// never filled, so [s][r] is the r-th record of slot s.
+// never filled, so [s][r] is the r-th record of slot s; a date never filled
+// is a null QDate.
+//
+// Every constructor shows "File <name> was not found." for a missing file and
+// goes on with the next one. A value that does not convert (a field of
+// asterisks, a line cut short) throws ConvertError, and a weather row of
+// another length CustomError, out of the constructor; the profile reader
+// instead shows "Cannot read <name>" and keeps what it read. A period of more
+// than 10 years reads the first 10 and says so once; records beyond 366 in a
+// slot are not stored.
 #include <QDate>
 #include <QString>
 #include <array>
