@@ -74,8 +74,9 @@ void CropEditor::SaveAsBtnClick() {
 // ---------------------------------------------------------------- building
 
 QBoxLayout* CropEditor::addPage(const QString& caption) {
+  // The tables are narrow: the groups of a page stand side by side.
   auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QHBoxLayout(page);
   TabbedNotebook->addTab(page, caption);
   return layout;
 }
@@ -84,6 +85,7 @@ QGridLayout* CropEditor::addGroup(QBoxLayout* layout, const QString& caption, co
   auto* box = new QGroupBox(caption);
   if (!name.isEmpty()) box->setObjectName(name);
   auto* grid = new QGridLayout(box);
+  grid->setAlignment(Qt::AlignTop);
   layout->addWidget(box);
   return grid;
 }

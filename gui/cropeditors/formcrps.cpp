@@ -84,7 +84,7 @@ TfrmCRPS::TfrmCRPS(QWidget* parent)
   addEdit(fixed, "LCC", "Length of the crop cycle:", "1..366", 1, 366, -1);
   auto* days = new QLabel(QStringLiteral("days"));
   days->setObjectName(QStringLiteral("DaysLabel"));
-  fixed->addWidget(days, 0, 2);
+  fixed->addWidget(days, fixed->rowCount() - 1, 2);
   development->addWidget(FixedLengthGroupBox);
   VariableLengthGroupBox = new QGroupBox(QStringLiteral("Variable"));
   VariableLengthGroupBox->setObjectName(QStringLiteral("VariableLengthGroupBox"));
@@ -93,6 +93,7 @@ TfrmCRPS::TfrmCRPS(QWidget* parent)
   addEdit(variable, "TSUMAM", "Temperature sum from anthesis to maturity [C]", "0.0..10000.0", 0, 10000, 1);
   addEdit(variable, "TBASE", "Offset for calculation of temperature sum [C]", "-10.0..30.0", -10, 30, 1);
   development->addWidget(VariableLengthGroupBox);
+  development->addStretch();
   page->addWidget(DevelopmentGroupBox);
   connect(FixedLengthRadioBtn, &QRadioButton::clicked, this, &TfrmCRPS::FixedLengthRadioBtnClick);
   connect(VariableLengthRadioBtn, &QRadioButton::clicked, this, &TfrmCRPS::VariableLengthRadioBtnClick);
