@@ -698,6 +698,8 @@ void TfrmOutPut::ShowGraphBtnClick() {
     }
   } catch (const std::exception& e) {
     LoadingLabel->setVisible(false);
+    ProfileReader1.reset();
+    ProfileReader2.reset();
     errorBox(this, QString::fromStdString(e.what()));
   }
 }
