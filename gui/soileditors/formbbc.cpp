@@ -132,6 +132,8 @@ TfrmBBC::TfrmBBC(QWidget* parent) : EditorForm(bbcKind(), parent) {
   top->addWidget(choiceBox);
   BottomLayout->removeWidget(CommentsGroupBox);
   top->addWidget(CommentsGroupBox, 1);
+  // The notes above keep the notebook its room.
+  ComMemo->setMaximumHeight(80);
   static_cast<QVBoxLayout*>(layout())->insertLayout(0, top);
 
   // Page "Condition 1".
