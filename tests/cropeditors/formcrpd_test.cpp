@@ -334,3 +334,43 @@ TEST(CrpdEditor, LoadAndSaveKeepEveryDigitOfTheFile) {
   EXPECT_NE(out.find("\n  RGRLAI =0.0123456 ! Maximum"), std::string::npos);
   EXPECT_NE(out.find("\n           1.10 0.00212\n"), std::string::npos);
 }
+
+TEST(CrpdEditor, ReaderFailuresAskOrStop) {
+  // Going on past a bad value leaves its edit empty and reads the rest.
+  {
+    test::ScriptedDialogs d;
+    TempDir dir;
+    TfrmCRPD form;
+    d.answers.push_back(Answer::Yes);
+    load(form, d, dir, replaced(Detailed, "  TDWI   =  75.000", "  TDWI   =  75,000"));
+    ASSERT_EQ(d.texts().size(), 1);
+    EXPECT_EQ(d.texts()[0], "RSREARI\\TDWI reading error, Continue?");
+    EXPECT_EQ(edit(form, "TDWI")->text(), "");
+    EXPECT_EQ(edit(form, "LAIEM")->text(), "0.0589");
+    EXPECT_EQ(edit(form, "RDC")->text(), "50.00");
+  }
+  // Stopping shows the reader's prefix; what was read stays.
+  {
+    test::ScriptedDialogs d;
+    TempDir dir;
+    TfrmCRPD form;
+    d.answers.push_back(Answer::No);
+    load(form, d, dir, replaced(Detailed, "  TDWI   =  75.000", "  TDWI   =  75,000"));
+    ASSERT_EQ(d.texts().size(), 2);
+    EXPECT_EQ(d.texts()[1], "ReadCRPfile - RSREARI\\TDWI'75,000' is not a valid floating point value");
+    EXPECT_EQ(edit(form, "DVSEND")->text(), "2.00");
+    EXPECT_EQ(edit(form, "LAIEM")->text(), "");
+    EXPECT_EQ(form.windowTitle(), "Crop parameters (detailed crop model) - DETAILED.CRP");
+  }
+  // The label TSUMEA must stand in the file whatever the switch.
+  {
+    test::ScriptedDialogs d;
+    TempDir dir;
+    TfrmCRPD form;
+    std::string text = replaced(Detailed, "  TSUMEA =   150.00", "  TSUMXX =   150.00");
+    load(form, d, dir, text);
+    ASSERT_EQ(d.texts().size(), 1);
+    EXPECT_EQ(d.texts()[0], "ReadCRPfile - JMPLBL\\TSUMEAEnd of file");
+    EXPECT_EQ(cell(grid(form, "CFStringGrid"), 1, 2), "1.10");
+  }
+}
