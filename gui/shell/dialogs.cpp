@@ -26,13 +26,14 @@ class QtDialogs final : public Dialogs {
     }
   }
 
-  QString openFileName(QWidget* parent, const QString& filter, const QString& initialName) override {
-    return QFileDialog::getOpenFileName(parent, QString(), initialName, qtFilter(filter));
+  QString openFileName(QWidget* parent, const QString& filter, const QString& initialName,
+                       const QString& title) override {
+    return QFileDialog::getOpenFileName(parent, title, initialName, qtFilter(filter));
   }
 
   QString saveFileName(QWidget* parent, const QString& filter, const QString& initialName,
-                       const QString& defaultExtension) override {
-    QFileDialog dialog(parent, QString(), initialName, qtFilter(filter));
+                       const QString& defaultExtension, const QString& title) override {
+    QFileDialog dialog(parent, title, initialName, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!defaultExtension.isEmpty()) dialog.setDefaultSuffix(defaultExtension);
     if (!initialName.isEmpty()) dialog.selectFile(initialName);

@@ -18,12 +18,13 @@ class Dialogs {
   virtual Answer message(QWidget* parent, BoxKind kind, const QString& text, BoxButtons buttons) = 0;
   // An open dialog with a filter in the form "Key Files (*.key)|*.key" (pairs
   // of caption and pattern separated by "|"); the chosen name, empty when
-  // cancelled.
-  virtual QString openFileName(QWidget* parent, const QString& filter, const QString& initialName) = 0;
+  // cancelled. The title, when not empty, is the dialog's caption.
+  virtual QString openFileName(QWidget* parent, const QString& filter, const QString& initialName,
+                               const QString& title = QString()) = 0;
   // A save dialog; defaultExtension (without ".") is appended to a name typed
   // without one, when not empty.
   virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& initialName,
-                               const QString& defaultExtension) = 0;
+                               const QString& defaultExtension, const QString& title = QString()) = 0;
 };
 
 // The Dialogs object in use: the one set last, else the Qt one.

@@ -22,6 +22,7 @@ struct ScriptedDialogs final : Dialogs {
   std::deque<QString> fileNames;     // answers of file dialogs (default: cancelled)
   QStringList filters;               // the filter of every file dialog
   QStringList initialNames;          // the initial name of every file dialog
+  QStringList titles;                // the title of every file dialog
 
   ScriptedDialogs() { setDialogs(this); }
   ~ScriptedDialogs() override { setDialogs(nullptr); }
@@ -34,11 +35,13 @@ struct ScriptedDialogs final : Dialogs {
     answers.pop_front();
     return a;
   }
-  QString openFileName(QWidget*, const QString& filter, const QString& initialName) override {
-    return nextFile(filter, initialName);
+  QString openFileName(QWidget*, const QString& filter, const QString& initialName,
+                       const QString& title) override {
+    return nextFile(filter, initialName, title);
   }
-  QString saveFileName(QWidget*, const QString& filter, const QString& initialName, const QString&) override {
-    return nextFile(filter, initialName);
+  QString saveFileName(QWidget*, const QString& filter, const QString& initialName, const QString&,
+                       const QString& title) override {
+    return nextFile(filter, initialName, title);
   }
   // The texts of the boxes shown, in order.
   QStringList texts() const {
@@ -48,9 +51,10 @@ struct ScriptedDialogs final : Dialogs {
   }
 
  private:
-  QString nextFile(const QString& filter, const QString& initialName) {
+  QString nextFile(const QString& filter, const QString& initialName, const QString& title) {
     filters << filter;
     initialNames << initialName;
+    titles << title;
     if (fileNames.empty()) return QString();
     QString f = fileNames.front();
     fileNames.pop_front();
