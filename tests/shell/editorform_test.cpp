@@ -26,7 +26,9 @@ namespace {
 
 using test::ScriptedDialogs;
 
-EditorKind testKind() {
+// The help file of the test editor; one test writes it beside the program, so
+// its name is given to that test's editor alone (tests run in parallel).
+EditorKind testKind(const QString& helpFile = "FRAMETEST.RTF") {
   EditorKind k;
   k.kind = "Test data";
   k.openFilter = "TST files (*.TST)|*.TST";
@@ -34,7 +36,7 @@ EditorKind testKind() {
   k.defaultExtension = "TST";
   k.missingFileText = " File does not exist";
   k.backupExtension = ".~TS";
-  k.helpFile = "FRAMETEST.RTF";
+  k.helpFile = helpFile;
   k.readerPrefix = "ReadTSTfile - ";
   k.contentsLine = "* Contents: VADO 2.0 - test data  ";
   k.starRule = 40;
@@ -45,7 +47,8 @@ const QStringList Headings = {"#", "Depth [cm]"};
 
 class TfrmTST : public EditorForm {
  public:
-  explicit TfrmTST(QWidget* parent = nullptr) : EditorForm(testKind(), parent) {
+  explicit TfrmTST(QWidget* parent = nullptr, const EditorKind& kind = testKind())
+      : EditorForm(kind, parent) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     NameEdit = new QLineEdit(page);
@@ -145,13 +148,13 @@ TEST(EditorFrame, CreatesUntitledWithTheDefaults) {
 }
 
 TEST(EditorFrame, HelpPageShowsTheHelpFileBesideTheProgram) {
-  const QString help = QDir(QCoreApplication::applicationDirPath()).filePath("FRAMETEST.RTF");
+  const QString help = QDir(QCoreApplication::applicationDirPath()).filePath("FRAMEHELP.RTF");
   {
     QFile f(help);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Help text\nline 2\n");
   }
-  TfrmTST form;
+  TfrmTST form(nullptr, testKind("FRAMEHELP.RTF"));
   QFile::remove(help);
   EXPECT_EQ(form.HelpMemo->toPlainText(), "Help text\nline 2\n");
   EXPECT_TRUE(form.HelpMemo->isReadOnly());
