@@ -45,7 +45,7 @@ CropEditor::CropEditor(const EditorKind& kind, const QString& loadedKind, const 
 }
 
 void CropEditor::LoadBtnClick() {
-  const QString name = dialogs().openFileName(this, editorKind().openFilter, QString());
+  const QString name = dialogs().openFileName(this, editorKind().openFilter, QString(), openDialogTitle_);
   if (name.isEmpty()) return;
   if (!QFileInfo::exists(name)) {
     errorBox(this, editorKind().missingFileText);
@@ -64,8 +64,8 @@ void CropEditor::SaveBtnClick() {
 }
 
 void CropEditor::SaveAsBtnClick() {
-  const QString name =
-      dialogs().saveFileName(this, editorKind().saveFilter, CurFileName, editorKind().defaultExtension);
+  const QString name = dialogs().saveFileName(this, editorKind().saveFilter, CurFileName,
+                                              editorKind().defaultExtension, saveDialogTitle_);
   if (name.isEmpty()) return;
   saveFile(name);
   setWindowTitle(savedKind_ + QStringLiteral(" - ") + QFileInfo(name).fileName());

@@ -147,6 +147,9 @@ class CropEditor : public EditorForm {
 
   std::vector<CropEdit> edits_;
   std::vector<std::unique_ptr<CropTable>> tables_;
+  // Captions of the open and save dialogs; empty: the platform's own.
+  QString openDialogTitle_;
+  QString saveDialogTitle_;
 
  private:
   QString loadedKind_;

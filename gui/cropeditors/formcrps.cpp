@@ -67,6 +67,8 @@ TfrmCRPS::TfrmCRPS(QWidget* parent)
   SaveBtn->setToolTip(QStringLiteral("Save file"));
   SaveAsBtn->setToolTip(QStringLiteral("Save file as"));
   RCheckBtn->setToolTip(QStringLiteral("Range Check all entered values"));
+  openDialogTitle_ = QStringLiteral("Open  crop parameter file");
+  saveDialogTitle_ = QStringLiteral("Save Crop parameter file as");
 
   // Page 1: comments, crop development, light extinction, root distribution.
   QBoxLayout* page = addPage(QStringLiteral("Page 1"));

@@ -244,7 +244,8 @@ void TfrmBal::browseKeyFile(int run) {
   QComboBox* list = run == 1 ? ComboBox1 : ComboBox2;
   std::unique_ptr<TKeyObject>& key = run == 1 ? BalKey1 : BalKey2;
   QString& path = run == 1 ? Path1 : Path2;
-  const QString name = dialogs().openFileName(this, KeyFilter, edit->text());
+  const QString name =
+      dialogs().openFileName(this, KeyFilter, edit->text(), QStringLiteral("Open key file number %1").arg(run));
   if (name.isEmpty()) return;
   edit->setText(name);
   key.reset();

@@ -345,14 +345,16 @@ void TfrmOutPut::ComparecheckBoxClick() {
 }
 
 void TfrmOutPut::KeyFileName1BrowseBtnClick() {
-  const QString name = dialogs().openFileName(this, KeyFilter, KeyFileName1Edit->text());
+  const QString name =
+      dialogs().openFileName(this, KeyFilter, KeyFileName1Edit->text(), QStringLiteral("Open key file number 1"));
   if (!name.isEmpty()) KeyFileName1Edit->setText(name);
   KeyFileName1Edit->setFocus();
   ShowGraphBtn->setEnabled(false);
 }
 
 void TfrmOutPut::KeyFileName2BrowseBtnClick() {
-  const QString name = dialogs().openFileName(this, KeyFilter, KeyFileName2Edit->text());
+  const QString name =
+      dialogs().openFileName(this, KeyFilter, KeyFileName2Edit->text(), QStringLiteral("Open key file number 2"));
   if (!name.isEmpty()) KeyFileName2Edit->setText(name);
   KeyFileName2Edit->setFocus();
   ShowGraphBtn->setEnabled(false);

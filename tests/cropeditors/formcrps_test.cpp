@@ -65,6 +65,9 @@ TEST(CrpsEditor, ProjectFileLoadsAndIsWrittenInTheEditorsLayout) {
   form.SaveAsBtnClick();
   EXPECT_EQ(form.windowTitle(), "Crop parameters(simple crop model) - SIMPLE.CRP");
   EXPECT_EQ(dir.read("out/SIMPLE.CRP"), source("tests/cropeditors/data/SIMPLE.CRP"));
+  // Both dialogs carry this editor's captions.
+  EXPECT_EQ(d.titles, QStringList({"Open  crop parameter file", "Save Crop parameter file as"}));
+  EXPECT_EQ(d.filters, QStringList({"CRP files (*.CRP)|*.CRP", "CRP files (*.CRP) |*.CRP"}));
 }
 
 TEST(CrpsEditor, FilesWrittenFromTheProjectsCropsRunInTheModel) {

@@ -90,6 +90,9 @@ TEST(FormBal, NewLeavesOnlyTheFirstKeyFileAndApplyWaitsForItsName) {
   EXPECT_EQ(form.ComboBox2->count(), 2);
   EXPECT_FALSE(form.AcceptKeyBtn->isEnabled());
   EXPECT_EQ(d.filters, QStringList({"Key file (*.key)|*.key|All files (*.*)|*.*"}));
+  EXPECT_EQ(d.titles, QStringList({"Open key file number 2"}));
+  form.KeyFileName1BrowseBtnClick();
+  EXPECT_EQ(d.titles.last(), "Open key file number 1");
   form.KeyFileName1Edit->setText("x");
   EXPECT_TRUE(form.AcceptKeyBtn->isEnabled());
 }

@@ -92,6 +92,7 @@ TEST(FormOutPut, KeyFilesGiveThePeriodAndTheOverlapOfTwoRuns) {
   // An empty name opens the browse dialog; a missing file says so first.
   f.AcceptKeyBtnClick();
   EXPECT_EQ(d.filters, QStringList({"Key file (*.key)|*.key|All files (*.*)|*.*"}));
+  EXPECT_EQ(d.titles, QStringList({"Open key file number 1"}));
   f.KeyFileName1Edit->setText(QString::fromStdString(dir.file("none.key")));
   f.AcceptKeyBtnClick();
   EXPECT_EQ(d.texts(), QStringList({"Specified first key file  does not exist."}));
@@ -119,6 +120,8 @@ TEST(FormOutPut, KeyFilesGiveThePeriodAndTheOverlapOfTwoRuns) {
   EXPECT_TRUE(f.PeriodPageControl->isHidden());
   f.KeyFileName1Edit->setText(one);
   f.KeyFileName2Edit->setText(two);
+  f.KeyFileName2BrowseBtnClick();
+  EXPECT_EQ(d.titles.last(), "Open key file number 2");
   f.AcceptKeyBtnClick();
   EXPECT_EQ(d.texts().size(), 1);
   EXPECT_TRUE(f.ShowGraphBtn->isEnabled());
