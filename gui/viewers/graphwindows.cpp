@@ -1,16 +1,17 @@
 #include "viewers/graphwindows.h"
 
 #include "shell/dialogs.h"
+#include "viewers/formxy.h"
 
 namespace vadogui {
 
-// The x-y and depth-profile windows are built apart from the set-up; until
-// they join, Show... says so instead of opening them. Their units replace
-// these two definitions.
-void ShowXYGraph(QWidget* owner, const TXYGraphSettings&) {
-  errorBox(owner, QStringLiteral("The x-y graph window is not available in this version."));
+void ShowXYGraph(QWidget* owner, const TXYGraphSettings& settings) {
+  TfrmXY window(settings, owner);
+  window.exec();
 }
 
+// The depth-profile window is built apart from the set-up; until it joins,
+// Show... says so instead of opening it.
 void ShowXDepthGraph(QWidget* owner, const TXDepthGraphSettings&) {
   errorBox(owner, QStringLiteral("The x-depth graph window is not available in this version."));
 }

@@ -1,0 +1,96 @@
+#pragma once
+// What the x-y and the depth-profile windows share: printing and copying the
+// chart, the text export of the drawn series, the edits of the "Graph
+// properties" page and the observation grid of the "Observed values" page.
+#include <QDate>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QCheckBox;
+class QCPAxis;
+class QCustomPlot;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace vadogui {
+
+// Dates on the charts and in the text export are day counts since
+// 30 December 1899 (1 January 1998 is 35796).
+double DateToDays(const QDate& date);
+QDate DaysToDate(double days);
+
+// Prints the chart on the default printer in the given orientation, which is
+// restored afterwards; no print dialog.
+void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation);
+// Copies the chart to the clipboard as a bitmap, drawn on its parent's colour.
+void CopyChart(QCustomPlot* chart);
+
+// "Save as Text": the save dialog pre-filled with exportFileName, then, for an
+// existing file, "Is it O.K to overwrite the file?". True when the file is to
+// be written; exportFileName then holds the chosen name.
+bool ChooseExportFile(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                      QString& exportFileName);
+// Writes the header line and one line per row: every value "%11.4f", values
+// separated by one blank. Line i takes element i of every column; a column
+// without element i leaves its field blank, and a line ends at its last value.
+// Shows an error box when the file cannot be written.
+void WriteTextColumns(QWidget* parent, const QString& fileName, const QString& header,
+                      const std::vector<std::vector<double>>& columns, int lines);
+
+// A box of the properties page with its edit: ticking shows and focuses the
+// edit, unticking hides it.
+struct TTextOption {
+  QCheckBox* Box = nullptr;
+  QLineEdit* Edit = nullptr;
+  void toggled() const;
+  void reset() const;
+};
+// A scale box with its "Minimum", "Increment" and "Maximum" edits and labels.
+struct TScaleOption {
+  QCheckBox* Box = nullptr;
+  QLabel* MinLabel = nullptr;
+  QLabel* IncLabel = nullptr;
+  QLabel* MaxLabel = nullptr;
+  QLineEdit* Min = nullptr;
+  QLineEdit* Inc = nullptr;
+  QLineEdit* Max = nullptr;
+  void toggled() const;
+  void reset() const;
+};
+// Adds a text option to the grid at row; names: the box and edit objectNames.
+TTextOption AddTextOption(QGridLayout* grid, int row, const char* boxName, const QString& caption,
+                          const char* editName);
+// Adds a scale option; prefix names the edits (prefix + "MinEdit", ...).
+TScaleOption AddScaleOption(QGridLayout* grid, int row, const char* boxName, const QString& caption,
+                            const QString& prefix);
+
+// The number typed in an edit: false when it is empty; text that is no
+// number throws ConvertError.
+bool EditNumber(const QLineEdit* edit, double& value);
+// Fixes an axis at lower..upper with a tick every step. A step of 0 or less
+// lets the axis choose its steps (a date axis keeps its own); a step that
+// would give more than 1000 ticks is widened to 1/1000 of the range.
+void SetAxisScale(QCPAxis* axis, double lower, double upper, double step);
+
+// The observation grid: row 0 the headings, rows 1..99 for values.
+constexpr int ObservationRows = 99;
+QTableWidget* NewObservationGrid(QWidget* parent, const QStringList& headings, const QList<int>& widths);
+// Empties every cell and writes the headings.
+void ClearObservations(QTableWidget* grid, const QStringList& headings);
+// Rows from the current one down move one row down (the last row's content
+// is lost); the current row is emptied.
+void InsertObservation(QTableWidget* grid);
+// Rows below the current one move one row up; the last row is emptied.
+void DeleteObservation(QTableWidget* grid);
+// "Load from file...": the open dialog, then every line that is neither blank
+// nor a comment split into exactly words words, filling rows 1, 2, ... in
+// order; lines beyond row 99 are not kept. A line of another number of words
+// throws the splitter's CustomError; the rows read so far stay.
+void LoadObservations(QWidget* parent, QTableWidget* grid, int words);
+
+}  // namespace vadogui
