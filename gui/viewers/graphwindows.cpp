@@ -1,6 +1,6 @@
 #include "viewers/graphwindows.h"
 
-#include "shell/dialogs.h"
+#include "viewers/formxdepth.h"
 #include "viewers/formxy.h"
 
 namespace vadogui {
@@ -10,10 +10,9 @@ void ShowXYGraph(QWidget* owner, const TXYGraphSettings& settings) {
   window.exec();
 }
 
-// The depth-profile window is built apart from the set-up; until it joins,
-// Show... says so instead of opening it.
-void ShowXDepthGraph(QWidget* owner, const TXDepthGraphSettings&) {
-  errorBox(owner, QStringLiteral("The x-depth graph window is not available in this version."));
+void ShowXDepthGraph(QWidget* owner, const TXDepthGraphSettings& settings) {
+  TfrmXDepth window(settings, owner);
+  window.exec();
 }
 
 }  // namespace vadogui

@@ -1,0 +1,254 @@
+// The depth-profile window on the model's own profiles (data/rich: 20
+// compartments of 10 cm, a profile every 10 days in 2001 and 2002); expected
+// values are read off the .VAP columns by hand.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "common/tempdir.h"
+#include "guicommon/scripteddialogs.h"
+#include "shell/keyobject.h"
+#include "shell/stringgrid.h"
+#include "viewers/formxdepth.h"
+#include "viewers/outputreaders.h"
+
+using namespace vadogui;
+
+namespace {
+
+const QString RichFolder = QStringLiteral(VADO_SOURCE_DIR "/tests/viewers/data/rich/");
+
+std::unique_ptr<TVAPObject> RichProfiles(const QDate& start, const QDate& end) {
+  TKeyObject key(RichFolder + "VADO.KEY");
+  key.Path = RichFolder;
+  return std::make_unique<TVAPObject>(key, start, end);
+}
+
+TXDepthGraphSettings OneRun(const TVAPObject* reader, int kind = 0) {
+  TXDepthGraphSettings s;
+  s.ProfileKind = kind;
+  s.KeyFileName1 = RichFolder + "VADO.KEY";
+  s.ProfileReader1 = reader;
+  s.Range1 = RangeOf(*reader);
+  return s;
+}
+
+// The series from the surface downward as (depth, value).
+std::vector<std::pair<double, double>> Profile(const QCPGraph* g) {
+  std::vector<std::pair<double, double>> out;
+  for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) out.emplace(out.begin(), it->key, it->value);
+  return out;
+}
+
+QByteArray ReadAll(const std::string& name) {
+  QFile f(QString::fromStdString(name));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+}  // namespace
+
+TEST(FormXDepth, OneRunStepsThroughItsProfiles) {
+  test::ScriptedDialogs d;
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(vap.get()));
+  w.FormActivate();
+  EXPECT_TRUE(d.shown.empty());
+  EXPECT_EQ(w.totalProfiles(1), 36);
+  EXPECT_EQ(w.Run1.ProfileGauge->minimum(), 1);
+  EXPECT_EQ(w.Run1.ProfileGauge->maximum(), 36);
+  EXPECT_TRUE(w.Run2.Panel->isHidden());
+  EXPECT_FALSE(w.Pro1LineSeries2->visible());
+  EXPECT_EQ(w.Profchart1->xAxis2->label(), "Pressure head (cm)");
+  EXPECT_EQ(w.Profchart1->yAxis->label(), "Depth (cm)");
+  EXPECT_EQ(w.Run1.Title->text(), "VADO");
+  // 10/01/2001 10   -15.0  0.310    -68.292
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "10 Jan 2001");
+  const auto p = Profile(w.Pro1LineSeries1);
+  ASSERT_EQ(p.size(), 20u);
+  EXPECT_FLOAT_EQ(p[1].first, -15.0f);
+  EXPECT_FLOAT_EQ(p[1].second, -68.292f);
+  EXPECT_FALSE(w.Run1.PreviousBtn->isEnabled());
+  EXPECT_TRUE(w.Run1.NextBtn->isEnabled());
+  EXPECT_TRUE(w.Run1.AnimateBtn->isEnabled());
+
+  for (int i = 0; i < 35; ++i) w.Next1BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Step, 36);
+  EXPECT_EQ(w.Run1.ProfileGauge->value(), 36);
+  EXPECT_FALSE(w.Run1.NextBtn->isEnabled());
+  EXPECT_FALSE(w.Run1.AnimateBtn->isEnabled());
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "26 Dec 2001");
+  // A further Next stays on the last profile.
+  w.Next1BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Step, 36);
+  EXPECT_EQ(w.stepPosition(1).Record, 36);
+
+  w.Run1.StopBtn->setEnabled(true);
+  w.Run1.Timer->start();
+  w.Timer1Timer();
+  EXPECT_FALSE(w.Run1.Timer->isActive());
+  EXPECT_FALSE(w.Run1.StopBtn->isEnabled());
+
+  w.Reset1BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Step, 1);
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "10 Jan 2001");
+}
+
+TEST(FormXDepth, StepsAcrossAYearSlot) {
+  test::ScriptedDialogs d;
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2002, 12, 31));
+  ASSERT_EQ(vap->NumYears, 2);
+  TfrmXDepth w(OneRun(vap.get(), 1));
+  w.FormActivate();
+  EXPECT_EQ(w.totalProfiles(1), vap->NumDays[1] + vap->NumDays[2]);
+  for (int i = 0; i < 36; ++i) w.Next1BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Slot, 2);
+  EXPECT_EQ(w.stepPosition(1).Record, 1);
+  // 20/01/2002 20    -5.0  0.356
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "20 Jan 2002");
+  EXPECT_FLOAT_EQ(Profile(w.Pro1LineSeries1)[0].second, 0.356f);
+  EXPECT_EQ(w.Profchart1->xAxis2->label(), "Moisture content (-)");
+  w.Previous1BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Slot, 1);
+  EXPECT_EQ(w.stepPosition(1).Record, 36);
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "26 Dec 2001");
+}
+
+TEST(FormXDepth, TwoRunsStepOnTheirOwn) {
+  test::ScriptedDialogs d;
+  auto vap1 = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  auto vap2 = RichProfiles(QDate(2002, 1, 1), QDate(2002, 12, 31));
+  TXDepthGraphSettings s = OneRun(vap1.get(), 2);
+  s.CompareRuns = true;
+  s.KeyFileName2 = "/other/SECOND.KEY";
+  s.ProfileReader2 = vap2.get();
+  s.Range2 = RangeOf(*vap2);
+  TfrmXDepth w(s);
+  w.FormActivate();
+  EXPECT_FALSE(w.Run2.Panel->isHidden());
+  EXPECT_TRUE(w.Pro1LineSeries2->visible());
+  EXPECT_EQ(w.Run2.Title->text(), "SECOND");
+  EXPECT_EQ(w.Pro1LineSeries2->name(), "20 Jan 2002");
+  w.Next1BtnClick();
+  w.Next1BtnClick();
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "30 Jan 2001");
+  EXPECT_EQ(w.Pro1LineSeries2->name(), "20 Jan 2002");
+  // 20/01/2002 20    -5.0  0.356    -38.734  0.102E-01   3.3
+  EXPECT_FLOAT_EQ(Profile(w.Pro1LineSeries2)[0].second, 3.3f);
+  w.Next2BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Step, 3);
+  EXPECT_EQ(w.stepPosition(2).Step, 2);
+  EXPECT_EQ(w.Pro1LineSeries2->name(), "30 Jan 2002");
+  EXPECT_FALSE(w.LegendGraph2.Box->isHidden());
+
+  TempDir dir;
+  d.fileNames = {QString::fromStdString(dir.file("p.txt"))};
+  w.SaveBtnClick();
+  EXPECT_EQ(d.filters.value(0), "");
+  const QList<QByteArray> lines = ReadAll(dir.file("p.txt")).split('\n');
+  ASSERT_EQ(lines.size(), 22);
+  EXPECT_EQ(lines[0], "    X1       " "     Y1     " "       Y2    " "       Y2    ");
+  EXPECT_EQ(lines[20].right(11), "  -195.0000");
+}
+
+TEST(FormXDepth, SaveAsTextOfOneRunFromTheSurfaceDown) {
+  test::ScriptedDialogs d;
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(vap.get()));
+  w.FormActivate();
+  TempDir dir;
+  d.fileNames = {QString::fromStdString(dir.file("p.txt"))};
+  w.SaveBtnClick();
+  const QList<QByteArray> lines = ReadAll(dir.file("p.txt")).split('\n');
+  ASSERT_EQ(lines.size(), 22);
+  EXPECT_EQ(lines[0], "    X       " "     Y     ");
+  // 10/01/2001 10    -5.0  0.300    -76.707
+  EXPECT_EQ(lines[1], "   -76.7070     -5.0000");
+  EXPECT_TRUE(lines[20].endsWith("  -195.0000"));
+}
+
+TEST(FormXDepth, AnimationPlaysEveryProfileAndStopsAtTheLast) {
+  test::ScriptedDialogs d;
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(vap.get()));
+  w.FormActivate();
+  w.Run1.DelaySpinEdit->setValue(10);
+  w.Animate1BtnClick();
+  EXPECT_EQ(w.Run1.Timer->interval(), 10);
+  EXPECT_FALSE(w.Run1.AnimateBtn->isEnabled());
+  EXPECT_TRUE(w.Run1.StopBtn->isEnabled());
+  QElapsedTimer clock;
+  clock.start();
+  while (w.Run1.Timer->isActive() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(w.Run1.Timer->isActive());
+  EXPECT_EQ(w.stepPosition(1).Step, 36);
+  EXPECT_FALSE(w.Run1.StopBtn->isEnabled());
+}
+
+TEST(FormXDepth, AReaderWithoutProfilesGivesAnEmptyChart) {
+  test::ScriptedDialogs d;
+  TVAPObject empty(TKeyObject(), QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(&empty));
+  w.FormActivate();
+  EXPECT_EQ(w.Pro1LineSeries1->dataCount(), 0);
+  EXPECT_FALSE(w.Run1.NextBtn->isEnabled());
+  EXPECT_FALSE(w.Run1.AnimateBtn->isEnabled());
+  w.Next1BtnClick();
+  w.Previous1BtnClick();
+  EXPECT_EQ(w.stepPosition(1).Step, 1);
+}
+
+TEST(FormXDepth, ObservationsAndProperties) {
+  test::ScriptedDialogs d;
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(vap.get()));
+  w.FormActivate();
+  EXPECT_FALSE(w.Pro1PointSeries1->visible());
+  EXPECT_TRUE(w.LegendGraph2.Box->isHidden());
+  EXPECT_EQ(Cells(w.strngrdObservations, 0, 0), "depth [cm,neg.]");
+  TempDir dir;
+  dir.write("obs.txt", "* measured\n-10 -70.5\n  -50   -40\n");
+  d.fileNames = {QString::fromStdString(dir.file("obs.txt"))};
+  w.btnLoadClick();
+  w.btnApplyObservationsClick();
+  EXPECT_TRUE(d.shown.empty());
+  EXPECT_TRUE(w.Pro1PointSeries1->visible());
+  EXPECT_EQ(Profile(w.Pro1PointSeries1), (std::vector<std::pair<double, double>>{{-10, -70.5}, {-50, -40}}));
+  // One empty cell: the conversion error, the observations as they were.
+  SetCells(w.strngrdObservations, 1, 3, "1");
+  w.btnApplyObservationsClick();
+  ASSERT_EQ(d.shown.size(), 1u);
+  EXPECT_EQ(w.Pro1PointSeries1->dataCount(), 2);
+
+  w.XScale.Box->setChecked(true);
+  w.chckbxXScaleClick();
+  w.XScale.Min->setText("-100");
+  w.XScale.Max->setText("0");
+  w.YTitle.Box->setChecked(true);
+  w.YTitle.Edit->setText("Depth below surface");
+  w.LegendGraph1.Box->setChecked(true);
+  w.LegendGraph1.Edit->setText("run A");
+  w.btnApplyPropertiesClick();
+  EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().lower, -100);
+  EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().upper, 0);
+  // An empty increment lets the axis choose its steps.
+  EXPECT_FALSE(qSharedPointerDynamicCast<QCPAxisTickerFixed>(w.Profchart1->xAxis2->ticker()));
+  EXPECT_EQ(w.Profchart1->yAxis->label(), "Depth below surface");
+  EXPECT_EQ(w.Pro1LineSeries1->name(), "run A");
+  w.XScale.Inc->setText("20");
+  w.btnApplyPropertiesClick();
+  auto fixed = qSharedPointerDynamicCast<QCPAxisTickerFixed>(w.Profchart1->xAxis2->ticker());
+  ASSERT_TRUE(fixed);
+  EXPECT_DOUBLE_EQ(fixed->tickStep(), 20);
+}
