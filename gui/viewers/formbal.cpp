@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <qcustomplot.h>
 
@@ -232,8 +233,15 @@ void TfrmBal::NewBtnClick() {
 }
 
 void TfrmBal::ComparecheckBoxClick() {
-  Run2Panel->setVisible(ComparecheckBox->isChecked());
-  Memo2->setVisible(ComparecheckBox->isChecked());
+  const bool compare = ComparecheckBox->isChecked();
+  Run2Panel->setVisible(compare);
+  Memo2->setVisible(compare);
+  // A memo shown again in the splitter would come back without any width:
+  // the two reports share it.
+  if (compare) {
+    const int width = std::max(Splitter1->width(), 2);
+    Splitter1->setSizes({width / 2, width - width / 2});
+  }
 }
 
 void TfrmBal::KeyFileName1BrowseBtnClick() { browseKeyFile(1); }

@@ -97,6 +97,23 @@ TEST(FormBal, NewLeavesOnlyTheFirstKeyFileAndApplyWaitsForItsName) {
   EXPECT_TRUE(form.AcceptKeyBtn->isEnabled());
 }
 
+TEST(FormBal, ComparingShowsBothReportsSideBySide) {
+  test::ScriptedDialogs d;
+  TfrmBal form;
+  form.resize(800, 500);
+  form.show();
+  for (int i = 0; i < 2; ++i) {
+    form.ComparecheckBox->setChecked(true);
+    form.ComparecheckBoxClick();
+    ASSERT_TRUE(form.Memo2->isVisible());
+    EXPECT_GT(form.Memo2->width(), 200);
+    EXPECT_GT(form.Memo1->width(), 200);
+    form.ComparecheckBox->setChecked(false);
+    form.ComparecheckBoxClick();
+    EXPECT_FALSE(form.Memo2->isVisible());
+  }
+}
+
 TEST(FormBal, ShowsTheReportAndItsWaterAndSoluteBars) {
   InFolder here(RichFolder);  // the key file's data folder is the current one
   test::ScriptedDialogs d;
