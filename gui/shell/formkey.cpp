@@ -371,7 +371,10 @@ void TfrmKEY::setDefaults() {
 void TfrmKEY::PathBrowseBtnClick() {
   const QString name = dialogs().openFileName(this, QStringLiteral(" All Files (*.*)|*.*"), QString());
   if (name.isEmpty()) return;
-  PathEdit->setText(QDir::toNativeSeparators(QFileInfo(name).absolutePath() + QLatin1Char('/')));
+  // A file at the top of a drive has a folder that ends in its separator.
+  QString folder = QFileInfo(name).absolutePath();
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  PathEdit->setText(QDir::toNativeSeparators(folder));
 }
 
 void TfrmKEY::StationBrowseBtnClick() {

@@ -532,7 +532,7 @@ TEST(KeyEditor, Switches) {
 TEST(KeyEditor, BrowseButtons) {
   test::ScriptedDialogs boxes;
   TfrmKEY form;
-  boxes.fileNames = {"/data/meteo/STATION.990", "/data/meteo/NODOT", "/data/run/anything.txt"};
+  boxes.fileNames = {"/data/meteo/STATION.990", "/data/meteo/NODOT", "/data/run/anything.txt", "/top.txt"};
   form.StationBrowseBtnClick();
   EXPECT_EQ(form.StationEdit->text(), "STATION");
   form.StationBrowseBtnClick();
@@ -540,9 +540,12 @@ TEST(KeyEditor, BrowseButtons) {
   form.PathBrowseBtnClick();
   EXPECT_EQ(form.PathEdit->text(), "/data/run/");
   EXPECT_EQ(boxes.filters, QStringList({"All Files (*.*)|*.*", "All Files (*.*)|*.*", " All Files (*.*)|*.*"}));
+  // A folder that ends in its separator gets no second one.
+  form.PathBrowseBtnClick();
+  EXPECT_EQ(form.PathEdit->text(), "/");
   // Cancelled: nothing changes.
   form.PathBrowseBtnClick();
-  EXPECT_EQ(form.PathEdit->text(), "/data/run/");
+  EXPECT_EQ(form.PathEdit->text(), "/");
 }
 
 TEST(KeyEditor, SubRunGridCommands) {
