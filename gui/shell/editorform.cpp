@@ -22,6 +22,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/guiutil.h"
+#include "shell/rtftext.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
 
@@ -164,9 +165,11 @@ void EditorForm::finishCreate() {
     HelpMemo->setReadOnly(true);
     pageLayout->addWidget(HelpMemo);
     TabbedNotebook->addTab(page, QStringLiteral("Help"));
+    // The help files are rich text: the page shows their text, not the
+    // RTF control words.
     QFile help(QDir(QCoreApplication::applicationDirPath()).filePath(kind_.helpFile));
     if (help.open(QIODevice::ReadOnly)) {
-      HelpMemo->setPlainText(QString::fromLatin1(help.readAll()));
+      HelpMemo->setPlainText(RtfToPlainText(help.readAll()));
       HelpMemo->moveCursor(QTextCursor::Start);
     }
   }

@@ -190,8 +190,8 @@ class EditorForm : public QDialog {
   void reject() override;
 
  protected:
-  // FormCreate: the form's font, the Help page (the help file from the
-  // program's folder as plain text, caret at its start), then New. Called by
+  // FormCreate: the form's font, the Help page (the text of the rich-text
+  // help file from the program's folder, caret at its start), then New. Called by
   // the editor at the end of its constructor.
   void finishCreate();
 

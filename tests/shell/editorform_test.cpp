@@ -159,6 +159,16 @@ TEST(EditorFrame, HelpPageShowsTheHelpFileBesideTheProgram) {
   EXPECT_EQ(form.HelpMemo->toPlainText(), "Help text\nline 2\n");
   EXPECT_TRUE(form.HelpMemo->isReadOnly());
   EXPECT_EQ(form.HelpMemo->textCursor().position(), 0);
+
+  // The help files are rich text: the page shows their text only.
+  {
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Help \\b text\\b0\\par\r\nline 2\\par}");
+  }
+  TfrmTST rich(nullptr, testKind("FRAMEHELP.RTF"));
+  QFile::remove(help);
+  EXPECT_EQ(rich.HelpMemo->toPlainText(), "Help text\nline 2\n");
 }
 
 TEST(EditorFrame, SaveOnUntitledAsksForANameAndCancelWritesNothing) {
