@@ -46,10 +46,18 @@ void setAxisRange(QCPAxis* axis, double lower, double upper) {
   axis->setRange(lower, upper);
 }
 
-void setTickStep(QCPAxis* axis, double step) {
+// The label step is the smallest one used: where labels that far apart
+// would stand closer than spacing pixels on the axis's length, a multiple
+// of the step is taken (a step of 0.1 over 366 days would otherwise print
+// thousands of labels over one another).
+void setTickStep(QCPAxis* axis, double step, int length, int spacing) {
   if (step > 0) {
     auto ticker = QSharedPointer<GroupedTicker<QCPAxisTickerFixed>>::create();
     ticker->setTickStep(step);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    // The chosen multiple is rounded to a readable one, which may give up
+    // to half as many labels again as asked for.
+    ticker->setTickCount(std::max(2, length * 2 / (spacing * 3)));
     axis->setTicker(ticker);
   } else {
     axis->setTicker(QSharedPointer<GroupedTicker<QCPAxisTicker>>::create());
@@ -120,11 +128,14 @@ void TfrmViewXYInput::FormActivate() {
     yUpper = YMax;
   else if (YMargin > 0)
     yUpper = y.upper + YMargin;
+  // The room of the axes: the chart less its title, axis captions and labels.
+  const int height = std::max(Chart1->height(), 475) - 110;
+  const int width = std::max(Chart1->width(), 663) - 110;
   setAxisRange(Chart1->yAxis, YMinAuto ? y.lower : YMin, yUpper);
-  setTickStep(Chart1->yAxis, YIncrement);
+  setTickStep(Chart1->yAxis, YIncrement, height, 30);
 
   setAxisRange(Chart1->xAxis, XMinAuto ? x.lower : XMin, XMaxAuto ? x.upper : XMax);
-  setTickStep(Chart1->xAxis, XIncrement);
+  setTickStep(Chart1->xAxis, XIncrement, width, 50);
 
   Chart1->replot();
 }

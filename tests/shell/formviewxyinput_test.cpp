@@ -2,6 +2,8 @@
 #include "shell/formviewxyinput.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <qcustomplot.h>
 
 namespace vadogui {
@@ -122,6 +124,25 @@ TEST(ViewXYInput, LabelStepsAndLabelFormat) {
   v.YIncrement = 0;
   v.FormActivate();
   EXPECT_TRUE(v.Chart1->yAxis->ticker().dynamicCast<QCPAxisTickerFixed>().isNull());
+
+  // A step too small for the axis's length: a multiple of it, with labels at
+  // least 30 pixels apart on the left axis's 365 pixels of the window's 475,
+  // and 50 on the bottom axis's 553 of its 663.
+  TfrmViewXYInput aquifer;
+  aquifer.XYData = points({{1, -1000}, {366, 1000}});
+  aquifer.YIncrement = 0.1;
+  aquifer.XIncrement = 0.1;
+  aquifer.FormActivate();
+  for (const auto& [axis, most] : {std::pair{aquifer.Chart1->yAxis, 365 / 30 + 1},
+                                   std::pair{aquifer.Chart1->xAxis, 553 / 50 + 1}}) {
+    QVector<double> ticks;
+    for (double t : axis->tickVector())
+      if (axis->range().contains(t)) ticks << t;
+    ASSERT_GE(ticks.size(), 2);
+    EXPECT_LE(ticks.size(), most);
+    const double multiple = (ticks[1] - ticks[0]) / 0.1;
+    EXPECT_NEAR(multiple, std::round(multiple), 1e-6);
+  }
 }
 
 }  // namespace
