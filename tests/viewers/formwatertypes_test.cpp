@@ -1,0 +1,308 @@
+// The three-run profile viewer on the model's own profiles (data/rich: 20
+// compartments of 10 cm down to -200 cm, a profile every 10 days from
+// 10 January 2001); expected cells are read off the .VAP columns by hand.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <qcustomplot.h>
+
+#include "common/tempdir.h"
+#include "guicommon/scripteddialogs.h"
+#include "viewers/formwatertypes.h"
+#include "viewers/radiogroup.h"
+
+using namespace vadogui;
+
+namespace {
+
+const std::string RichFolder = VADO_SOURCE_DIR "/tests/viewers/data/rich/";
+
+// The fixture's key file with its data folder, and SWVAP as given.
+QString RichKeyFile(const TempDir& dir, const std::string& name, int swvap = 1) {
+  QFile in(QString::fromStdString(RichFolder + "VADO.KEY"));
+  in.open(QIODevice::ReadOnly);
+  QByteArray text = in.readAll();
+  text.replace("PATH    = ''", QByteArray("PATH    = '") + RichFolder.c_str() + "'");
+  text.replace("SWVAP   = 1", "SWVAP   = " + QByteArray::number(swvap));
+  dir.write(name, text.toStdString());
+  return QString::fromStdString(dir.file(name));
+}
+
+void SetPeriod(TfrmWaterTypes& w, QDate start, QDate end) {
+  w.BeginDaySpinEdit->setValue(start.day());
+  w.BeginMonthSpinEdit->setValue(start.month());
+  w.BeginYearSpinEdit->setValue(start.year());
+  w.EndDaySpinEdit->setValue(end.day());
+  w.EndMonthSpinEdit->setValue(end.month());
+  w.EndYearSpinEdit->setValue(end.year());
+}
+
+// A viewer with run 1 (and more) loaded from the fixture over 2001.
+void LoadRuns(TfrmWaterTypes& w, const TempDir& dir, int runs) {
+  const QString key = RichKeyFile(dir, "RICH.KEY");
+  for (int n = 1; n <= runs; ++n) {
+    w.Runs[std::size_t(n)].KeyFileNameEdit->setText(key);
+    if (n == 1) w.KeyFile1LoadBtnClick();
+    if (n == 2) w.KeyFile2LoadBtnClick();
+    if (n == 3) w.KeyFile3LoadBtnClick();
+  }
+  SetPeriod(w, QDate(2001, 1, 1), QDate(2001, 12, 31));
+  w.LoadVapBtnClick();
+}
+
+}  // namespace
+
+TEST(FormWaterTypes, OpensWithOnlyTheKeyFilesUsable) {
+  test::ScriptedDialogs d;
+  TfrmWaterTypes w;
+  EXPECT_EQ(w.windowTitle(), "Triple Vap file viewer");
+  EXPECT_TRUE(w.TimingGroupBox->isHidden());
+  EXPECT_TRUE(w.GridGroupBox->isHidden());
+  EXPECT_TRUE(w.VAPRadioGroup->isHidden());
+  EXPECT_FALSE(w.LoadVapBtn->isEnabled());
+  EXPECT_FALSE(w.ShowGraphBtn->isEnabled());
+  EXPECT_FALSE(w.btnInvertColors->isEnabled());
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(w.Runs[std::size_t(n)].LoadBtn->isEnabled());
+  EXPECT_EQ(w.VAPRadioGroup->itemIndex(), 0);
+  EXPECT_EQ(w.BeginYearSpinEdit->value(), 1);
+  EXPECT_EQ(w.EndDaySpinEdit->value(), 1);
+  EXPECT_EQ(w.Runs[2].StepLSpinEdit->maximum(), 99);
+  for (int n = 1; n <= 4; ++n) {
+    const auto& c = w.Charts[std::size_t(n)];
+    EXPECT_TRUE(c.Chart->isHidden());
+    for (QCheckBox* b : {c.CheckBox2D, c.CheckBoxCE, c.CheckBoxSS, c.CheckBoxSW, c.CheckBoxSC})
+      EXPECT_TRUE(b->isChecked());
+    EXPECT_TRUE(c.Chart->yAxis->rangeReversed());
+  }
+  w.Runs[3].KeyFileNameEdit->setText("x");
+  EXPECT_TRUE(w.Runs[3].LoadBtn->isEnabled());
+  EXPECT_TRUE(d.shown.empty());
+}
+
+TEST(FormWaterTypes, KeyFilesThatAreNotThere) {
+  test::ScriptedDialogs d;
+  TfrmWaterTypes w;
+  w.KeyFile2LoadBtnClick();
+  EXPECT_EQ(d.titles.value(0), "Open key file number 2");
+  EXPECT_EQ(d.filters.value(0), "Key files (*.key)|*.key|All files (*.*)|*.*");
+  w.Runs[3].KeyFileNameEdit->setText("/no/such.key");
+  w.KeyFile3LoadBtnClick();
+  EXPECT_EQ(d.texts(), QStringList{"Specified third key file does not exist."});
+  EXPECT_EQ(d.titles.value(1), "Open key file number 3");
+  EXPECT_FALSE(w.loaded(3));
+}
+
+TEST(FormWaterTypes, AKeyFileSetsThePeriodAndTheLastOneWins) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  w.Runs[1].KeyFileNameEdit->setText(RichKeyFile(dir, "A.KEY"));
+  w.KeyFile1LoadBtnClick();
+  EXPECT_TRUE(w.loaded(1));
+  EXPECT_FALSE(w.Runs[1].SGroupBox->isHidden());
+  EXPECT_EQ(w.Runs[1].SFromLabel->text(), "1 Jan, 2001");
+  EXPECT_EQ(w.Runs[1].SToLabel->text(), "31 Dec, 2002");
+  EXPECT_EQ(w.EndYearSpinEdit->value(), 2002);
+  EXPECT_TRUE(w.LoadVapBtn->isEnabled());
+  EXPECT_FALSE(w.TimingGroupBox->isHidden());
+
+  QByteArray shorter = QByteArray::fromStdString(dir.read("A.KEY"));
+  shorter.replace("ESRUN   = 31 12 2002", "ESRUN   = 31 12 2001");
+  dir.write("B.KEY", shorter.toStdString());
+  w.Runs[3].KeyFileNameEdit->setText(QString::fromStdString(dir.file("B.KEY")));
+  w.KeyFile3LoadBtnClick();
+  EXPECT_EQ(w.EndYearSpinEdit->value(), 2001);
+  EXPECT_TRUE(d.shown.empty());
+
+  // A period beyond run 3's end, and one reversed: wrong timing.
+  w.EndYearSpinEdit->setValue(2002);
+  w.LoadVapBtnClick();
+  SetPeriod(w, QDate(2001, 6, 1), QDate(2001, 5, 1));
+  w.LoadVapBtnClick();
+  EXPECT_EQ(d.texts(), (QStringList{" Error in timing parameters", " Error in timing parameters"}));
+  EXPECT_FALSE(w.ShowGraphBtn->isEnabled());
+}
+
+TEST(FormWaterTypes, RunsWithoutProfilesAreEachReported) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  w.Runs[1].KeyFileNameEdit->setText(RichKeyFile(dir, "A.KEY", 0));
+  w.KeyFile1LoadBtnClick();
+  w.Runs[2].KeyFileNameEdit->setText(RichKeyFile(dir, "B.KEY", 1));
+  w.KeyFile2LoadBtnClick();
+  w.Runs[3].KeyFileNameEdit->setText(RichKeyFile(dir, "C.KEY", 0));
+  w.KeyFile3LoadBtnClick();
+  w.LoadVapBtnClick();
+  EXPECT_EQ(d.texts(),
+            (QStringList{"No VAP data produced by simulation 1", "No VAP data produced by simulation 3"}));
+  EXPECT_FALSE(w.ShowGraphBtn->isEnabled());
+}
+
+TEST(FormWaterTypes, LoadingTheProfilesSetsTheGrids) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  EXPECT_TRUE(d.shown.empty());
+  const auto& r = w.Runs[1];
+  EXPECT_EQ(r.DepthLabel->text(), "Depth of the soil profile [cm]: -200");
+  EXPECT_EQ(r.NofStepsSpinEdit->value(), 30);
+  EXPECT_EQ(r.StepLSpinEdit->value(), 6);
+  EXPECT_EQ(w.totalProfiles(1), 36);
+  EXPECT_EQ(r.TimeLabel->text(), "Number of graphs: 36 in 365 days");
+  EXPECT_EQ(r.NofTStepsSpinEdit->value(), 30);
+  EXPECT_EQ(r.TStepLSpinEdit->value(), 12);
+  EXPECT_TRUE(w.ShowGraphBtn->isEnabled());
+  EXPECT_TRUE(w.btnInvertColors->isEnabled());
+  EXPECT_FALSE(w.GridGroupBox->isHidden());
+  EXPECT_TRUE(w.Runs[2].TDTabbedNoteBook->isHidden());
+}
+
+TEST(FormWaterTypes, SteppedGridTakesTheProfileOfEachColumnsDay) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  w.ShowGraphBtnClick();
+  const std::vector<float>& cells = w.cells(1);
+  ASSERT_EQ(cells.size(), 900u);
+  // Column 1 lies 12 days after 1 January: the profile of 20/01/2001. Row 1
+  // (-6 cm) in compartment 1, row 2 (-12 cm) in 2, row 30 (-180 cm, on the
+  // boundary of compartments 18 and 19) in 18.
+  EXPECT_FLOAT_EQ(cells[0], -75.489f);
+  EXPECT_FLOAT_EQ(cells[1], -69.703f);
+  EXPECT_FLOAT_EQ(cells[29], 88.250f);
+  // Column 30 asks for 27 December, after the last profile (26/12/2001):
+  // the last profile.  26/12/2001 360    -5.0  0.342    -46.803
+  EXPECT_FLOAT_EQ(cells[30 * 29], -46.803f);
+  EXPECT_FALSE(w.Charts[1].Chart->isHidden());
+  EXPECT_FALSE(w.Charts[4].Chart->isHidden());
+  EXPECT_TRUE(w.Charts[2].Chart->isHidden());
+
+  // Colours: the smallest value black, the largest full red.
+  const auto& c = w.Charts[1];
+  const auto [lo, hi] = std::minmax_element(cells.begin(), cells.end());
+  const int loCell = int(lo - cells.begin()), hiCell = int(hi - cells.begin());
+  EXPECT_EQ(c.Image.pixel(loCell / 30, loCell % 30), qRgb(0, 0, 0));
+  EXPECT_EQ(c.Image.pixel(hiCell / 30, hiCell % 30), qRgb(255, 0, 0));
+  const int a = int((cells[0] - *lo) / (*hi - *lo) * 255);
+  EXPECT_EQ(c.Image.pixel(0, 0), qRgb(a, 0, 0));
+  EXPECT_EQ(c.ContourSeries.size(), 15u);
+  EXPECT_EQ(w.Charts[4].ContourSeries.size(), 10u);
+
+  w.btnInvertColorsClick();
+  EXPECT_TRUE(TfrmWaterTypes::invertColors());
+  EXPECT_EQ(w.btnInvertColors->text(), "RGB");
+  EXPECT_EQ(w.Charts[1].Image.pixel(loCell / 30, loCell % 30), qRgb(255, 255, 255));
+  EXPECT_EQ(w.Charts[1].Image.pixel(0, 0), qRgb(255 - a, 255, 255));
+  w.btnInvertColorsClick();
+  EXPECT_EQ(w.btnInvertColors->text(), "Invert Colors");
+  EXPECT_EQ(w.Charts[1].Image.pixel(0, 0), qRgb(a, 0, 0));
+}
+
+TEST(FormWaterTypes, EveryProfileModeHasAColumnPerProfile) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  w.Runs[1].TStepLSpinEdit->setValue(0);
+  w.Runs[1].NofStepsSpinEdit->setValue(100);
+  w.Runs[1].StepLSpinEdit->setValue(3);
+  w.VAPRadioGroup->setItemIndex(1);
+  w.ShowGraphBtnClick();
+  // 36 columns of 100 rows: more than 1000 cells; row 100 (-300 cm) lies
+  // below the profile and takes the deepest compartment.
+  ASSERT_EQ(w.cells(1).size(), 3600u);
+  EXPECT_EQ(w.Charts[1].Columns, 36);
+  // 10/01/2001 10    -5.0  0.300 (column 1, row 1); 19/06/2001 -15.0  0.281
+  // (column 17, row 4 at -12 cm in compartment 2); -195.0 0.360 (row 100).
+  EXPECT_FLOAT_EQ(w.cells(1)[0], 0.300f);
+  EXPECT_FLOAT_EQ(w.cells(1)[100 * 16 + 3], 0.281f);
+  EXPECT_FLOAT_EQ(w.cells(1)[99], 0.360f);
+}
+
+TEST(FormWaterTypes, CompositeAddsTheRunsCellsByPlace) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 3);
+  // Run 2 a smaller grid: its cells add to the first cells of the composite
+  // by place, and nothing beyond its block.
+  w.Runs[2].NofTStepsSpinEdit->setValue(2);
+  w.ShowGraphBtnClick();
+  const auto& composite = w.Charts[4];
+  ASSERT_EQ(composite.Surface.size(), 900u);
+  ASSERT_EQ(w.cells(2).size(), 60u);
+  EXPECT_DOUBLE_EQ(composite.Surface[5], double(w.cells(1)[5]) + w.cells(2)[5] + w.cells(3)[5]);
+  EXPECT_DOUBLE_EQ(composite.Surface[600], double(w.cells(1)[600]) + w.cells(3)[600]);
+  // Runs 1 and 3 drew the same grid: equal intensities in red and blue.
+  const QRgb p = composite.Image.pixel(20, 0);
+  EXPECT_EQ(qRed(p), qBlue(p));
+  EXPECT_EQ(qGreen(p), 0);  // beyond run 2's block
+}
+
+TEST(FormWaterTypes, OneCellGridAndChartOptions) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  w.Runs[1].NofTStepsSpinEdit->setValue(1);
+  w.Runs[1].NofStepsSpinEdit->setValue(1);
+  w.ShowGraphBtnClick();
+  // One value: no range to scale it in, half intensity; no contour lines.
+  EXPECT_EQ(w.Charts[1].Image.pixel(0, 0), qRgb(128, 0, 0));
+  EXPECT_TRUE(w.Charts[1].ContourSeries.empty());
+
+  LoadRuns(w, dir, 1);
+  w.ShowGraphBtnClick();
+  auto& c = w.Charts[1];
+  c.CheckBoxSS->setChecked(false);
+  w.CheckBoxSS1Click(1);
+  EXPECT_FALSE(c.SurfaceSeries->visible());
+  c.CheckBoxSC->setChecked(false);
+  w.CheckBoxSC1Click(1);
+  for (QCPCurve* curve : c.ContourSeries) EXPECT_FALSE(curve->visible());
+  c.CheckBox2D->setChecked(false);
+  w.CheckBox2D1Click(1);
+  EXPECT_FALSE(c.Chart->yAxis->rangeReversed());
+  EXPECT_TRUE(w.Charts[2].Chart->yAxis->rangeReversed());
+  c.CheckBoxSW->setChecked(false);
+  w.CheckBoxSW1Click(1);
+  EXPECT_EQ(c.Chart->axisRect()->backgroundBrush().style(), Qt::NoBrush);
+  c.CheckBoxCE->setChecked(false);
+  w.CheckBoxCE1Click(1);
+  for (QCPCurve* curve : c.ContourSeries) EXPECT_EQ(curve->pen().color(), QColor(Qt::red));
+
+  w.NewBtnClick();
+  EXPECT_FALSE(w.loaded(1));
+  EXPECT_TRUE(w.cells(1).empty());
+  EXPECT_TRUE(c.CheckBoxSS->isChecked());
+  EXPECT_TRUE(c.Chart->isHidden());
+}
+
+TEST(FormWaterTypes, ContoursLeaveOutConcentrationsAtZero) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  w.VAPRadioGroup->setItemIndex(3);
+  w.ShowGraphBtnClick();
+  const auto& c = w.Charts[1];
+  for (std::size_t i = 0; i < c.Surface.size(); ++i) {
+    if (c.Surface[i] <= 0.000001)
+      EXPECT_TRUE(std::isnan(c.Contour[i]));
+    else
+      EXPECT_DOUBLE_EQ(c.Contour[i], c.Surface[i]);
+  }
+  // Each contour line of a level crosses the grid between values either side.
+  ASSERT_FALSE(c.ContourSeries.empty());
+  EXPECT_GT(c.ContourSeries[7]->dataCount(), 0);
+}
