@@ -468,10 +468,19 @@ void TfrmWaterTypes::LoadVapBtnClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   repaint();
   const int days = int(PeriodStart.daysTo(PeriodEnd)) + 1;
+  try {
+    for (int n = 1; n <= 3; ++n)
+      if (Loaded[std::size_t(n)]) ViewVap[n] = std::make_unique<TVAPObject>(*ViewKey[n], PeriodStart, PeriodEnd, this);
+  } catch (const std::exception& e) {
+    for (int n = 1; n <= 3; ++n) ViewVap[n].reset();
+    LoadingLabel->setVisible(false);
+    QApplication::restoreOverrideCursor();
+    errorBox(this, QString::fromStdString(e.what()));
+    return;
+  }
   for (int n = 1; n <= 3; ++n) {
     if (!Loaded[std::size_t(n)]) continue;
     TRunControls& r = Runs[std::size_t(n)];
-    ViewVap[n] = std::make_unique<TVAPObject>(*ViewKey[n], PeriodStart, PeriodEnd, this);
     const TVAPObject& vap = *ViewVap[n];
     const float bottom = vap.CompBottom[std::size_t(std::clamp(vap.NumComp, 0, MaxCompartments))];
     r.DepthLabel->setText(QStringLiteral("Depth of the soil profile [cm]: ") + QString::number(double(bottom), 'g', 15));

@@ -55,6 +55,28 @@ QString KeyName(const QString& keyFileName) {
   return name.left(std::max<qsizetype>(0, name.size() - 4));
 }
 
+// The slot and record of a reader that hold date; false when none does.
+bool RecordOfDate(const TDatedRecords& reader, const QDate& date, int& slot, int& record) {
+  for (int s = 1; s <= std::min(reader.NumYears, MaxYearSlots); ++s) {
+    const int n = std::min(reader.NumDays[s], MaxRecords);
+    if (n < 1 || date < reader.Dates[s][1] || date > reader.Dates[s][n]) continue;
+    // Daily records: the record is the day's distance from the first one.
+    const qint64 guess = reader.Dates[s][1].daysTo(date) + 1;
+    if (guess <= n && reader.Dates[s][guess] == date) {
+      slot = s;
+      record = int(guess);
+      return true;
+    }
+    for (int r = 1; r <= n; ++r)
+      if (reader.Dates[s][r] == date) {
+        slot = s;
+        record = r;
+        return true;
+      }
+  }
+  return false;
+}
+
 bool IsCrop(int code) { return VariableKind(code) == TVariableKind::Crop; }
 
 // A date typed in a masked edit ("dd/mm/yyyy"); false when nothing is typed.
@@ -398,21 +420,18 @@ void TfrmXY::scatter() {
     if (s == RangeX.LastSlot) last = std::min(last, RangeX.LastRecord);
     const int first = s == RangeX.FirstSlot ? std::max(1, RangeX.FirstRecord) : 1;
     for (int r = first; r <= std::min(last, MaxRecords); ++r) {
-      int rx = r, ry = r;
+      int sx = s, rx = r, sy = s, ry = r;
       if (!sameClass) {
-        // Records matched by calendar day: the record whose index is the
-        // other's day number, which is that day in a reader of daily records
-        // from 1 January.
+        // Records matched by calendar day: the later of the two dates is
+        // looked up in the reader of the earlier one (a daily reader holds
+        // it whatever day its period starts on).
         const QDate& dateX = xReader->Dates[s][r];
         const QDate& dateY = yReader->Dates[s][r];
-        const int dX = DaToNr(dateX.year(), dateX.month(), dateX.day());
-        const int dY = DaToNr(dateY.year(), dateY.month(), dateY.day());
-        if (dX < dY) rx = dY;
-        if (dX > dY) ry = dX;
-        if (rx > xReader->NumDays[s] || ry > yReader->NumDays[s]) continue;
+        if (dateX < dateY && !RecordOfDate(*xReader, dateY, sx, rx)) continue;
+        if (dateX > dateY && !RecordOfDate(*yReader, dateX, sy, ry)) continue;
       }
-      const double x = roleValue(RoleX, XVar, s, rx, cx);
-      const double y = roleValue(RoleY1Run1, Y1Var, s, ry, cy);
+      const double x = roleValue(RoleX, XVar, sx, rx, cx);
+      const double y = roleValue(RoleY1Run1, Y1Var, sy, ry, cy);
       if ((IsCrop(XVar) && x == 0) || (IsCrop(Y1Var) && y == 0)) continue;
       XYPointSeries1->addData(x, y);
       RegressionX.push_back(x);

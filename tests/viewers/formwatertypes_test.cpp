@@ -306,3 +306,23 @@ TEST(FormWaterTypes, ContoursLeaveOutConcentrationsAtZero) {
   ASSERT_FALSE(c.ContourSeries.empty());
   EXPECT_GT(c.ContourSeries[7]->dataCount(), 0);
 }
+
+TEST(FormWaterTypes, AKeyLoadedAfterTheProfilesIsNotDrawnUntilItsProfilesAre) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  w.Runs[2].KeyFileNameEdit->setText(RichKeyFile(dir, "TWO.KEY"));
+  w.KeyFile2LoadBtnClick();
+  EXPECT_TRUE(w.loaded(2));
+  w.ShowGraphBtnClick();
+  EXPECT_FALSE(w.Charts[1].Chart->isHidden());
+  EXPECT_TRUE(w.Charts[2].Chart->isHidden());
+  EXPECT_TRUE(w.cells(2).empty());
+  // Its key set the period to its own: the profiles are read again for it.
+  w.LoadVapBtnClick();
+  w.ShowGraphBtnClick();
+  EXPECT_FALSE(w.Charts[2].Chart->isHidden());
+  EXPECT_EQ(w.totalProfiles(2), 71);
+  EXPECT_TRUE(d.shown.empty());
+}
