@@ -17,7 +17,7 @@
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
-#include "soileditors/keyvalues.h"
+#include "soileditors/soilseries.h"
 #include "viewers/radiogroup.h"
 
 namespace vadogui {
@@ -224,17 +224,21 @@ void TfrmCAP::DCRadioGroupClick() {
 }
 
 void TfrmCAP::readKeys(TextFile& f) {
+  // This reader does not ask to go on past a bad value: the first failure
+  // ends it with its own message.
   // A choice outside the items selects the nearest one.
   auto choose = [](TRadioGroup* group, int index) { group->setItemIndex(std::clamp(index, -1, group->count() - 1)); };
-  int isuas = AMETRadioGroup->itemIndex();
-  RSINTRI(f, QStringLiteral("ISUAS"), isuas);
+  int isuas = 0;
+  RSINTR(f, QStringLiteral("ISUAS"), isuas);
   choose(AMETRadioGroup, isuas);
-  ReadRealEdit(f, QStringLiteral("CIRRS"), CIRRSEdit, 3);
+  double cirrs = 0;
+  RSREAR(f, QStringLiteral("CIRRS"), cirrs);
+  CIRRSEdit->setText(FixedShown(cirrs, 3));
   for (int c = ADS; c < Criteria; ++c) {
     const QString key = QLatin1String(Info[c].key);
     if (c != ADS) JMPLBL(f, key);
     int sw = 0;
-    RSINTRI(f, key, sw);
+    RSINTR(f, key, sw);
     if (sw != 1) continue;
     if (c < Timing) {
       TCRadioGroup->setItemIndex(c);
@@ -244,15 +248,37 @@ void TfrmCAP::readKeys(TextFile& f) {
       DCRadioGroupClick();
     }
     if (c == CPM) {
-      int phormc = TC5RadioGroup->itemIndex();
-      RSINTRI(f, QStringLiteral("PHORMC"), phormc);
+      int phormc = 0;
+      RSINTR(f, QStringLiteral("PHORMC"), phormc);
       choose(TC5RadioGroup, phormc);
-      ReadRealEdit(f, QStringLiteral("DCRIT"), DepthEdit, 1);
+      double dcrit = 0;
+      RSREAR(f, QStringLiteral("DCRIT"), dcrit);
+      DepthEdit->setText(FixedShown(dcrit, 1));
     }
-    const QString name = QLatin1String(Info[c].name);
+    readTable(f, Criterion(c));
+  }
+}
+
+void TfrmCAP::readTable(TextFile& f, Criterion c) {
+  const QString name = QLatin1String(Info[c].name);
+  int rows = 0;
+  while (!f.eof()) {
+    const QString line = f.readLine();
+    bool blank, comment, note;
+    AnaLin(line, blank, comment, note);
+    if (blank) continue;
+    if (comment) {
+      if (rows > 0) break;
+      continue;
+    }
     // A longer table would lose its last rows on the next Save.
-    if (ReadTable(f, Tables[c].Grid, name, 2, 0) > TableRows)
-      throw CustomError(name + QStringLiteral(": more than 7 rows"));
+    if (rows == TableRows) throw CustomError(name + QStringLiteral(": more than 7 rows"));
+    int count = 0;
+    QStringList items;
+    ExtDat(name, 2, line, count, items, 1);
+    ++rows;
+    SetCells(Tables[c].Grid, 0, rows, items[0]);
+    SetCells(Tables[c].Grid, 1, rows, items[1]);
   }
 }
 

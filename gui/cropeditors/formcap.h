@@ -87,6 +87,9 @@ class TfrmCAP : public IrrigationEditor {
  private:
   void ClearTable(Criterion c);
   void ShowTable(Criterion c);
+  // Rows of development stage and value below the switch, up to the first
+  // comment line after them.
+  void readTable(TextFile& f, Criterion c);
   // The table's rows from row 1 while the development stage is filled.
   void writeRows(KeyFileWriter& w, Criterion c) const;
   // The criterion's switch in the file: 1 when its radio group chooses it.

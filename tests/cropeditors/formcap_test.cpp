@@ -246,13 +246,12 @@ TEST(FormCAP, LoadFailures) {
   EXPECT_EQ(d.texts(), QStringList{"ADS: more than 7 rows"});
   EXPECT_EQ(Cells(grid(form, TfrmCAP::ADS), 0, 7), "1.500000");
 
-  // A bad value: the reader's question, then (No) its message alone.
-  dir.write("BAD.CAP", "ISUAS = x\n");
+  // A bad value ends the reading at once with the reader's message.
+  dir.write("BAD.CAP", "ISUAS = 1\nCIRRS = 1,5\n");
   d.shown.clear();
-  d.answers.push_back(Answer::No);
   d.fileNames.push_back(q(dir, "BAD.CAP"));
   form.LoadBtnClick();
-  ASSERT_EQ(d.texts().size(), 2);
-  EXPECT_EQ(d.texts()[0], "RSINTRI\\ISUAS reading error, Continue?");
-  EXPECT_TRUE(d.texts()[1].startsWith("RSINTRI\\ISUAS")) << d.texts()[1].toStdString();
+  ASSERT_EQ(d.texts().size(), 1);
+  EXPECT_TRUE(d.texts()[0].startsWith("RSREAR\\CIRRS")) << d.texts()[0].toStdString();
+  EXPECT_EQ(form.AMETRadioGroup->itemIndex(), 1);
 }
