@@ -130,6 +130,8 @@ TEST(FormCAP, LoadsAFileAndWritesItsLayout) {
   // The rows of a table hidden by another choice stay, are written under a
   // switch 0 and are still checked.
   choose(form.TCRadioGroup, TfrmCAP::ADS);
+  EXPECT_FALSE(form.Tables[TfrmCAP::ADS].GroupBox->isHidden());
+  EXPECT_TRUE(form.Tables[TfrmCAP::CPM].GroupBox->isHidden());
   EXPECT_EQ(Cells(grid(form, TfrmCAP::CPM), 1, 1), "-500.0");
   setRow(form, TfrmCAP::RAW, 1, "0.0", "1.5");
   form.RCheckBtnClick();
