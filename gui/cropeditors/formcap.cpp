@@ -225,8 +225,8 @@ void TfrmCAP::DCRadioGroupClick() {
 
 void TfrmCAP::readKeys(TextFile& f) {
   // This reader does not ask to go on past a bad value: the first failure
-  // ends it with its own message.
-  // A choice outside the items selects the nearest one.
+  // ends it with its own message. A choice outside the items selects the
+  // nearest one.
   auto choose = [](TRadioGroup* group, int index) { group->setItemIndex(std::clamp(index, -1, group->count() - 1)); };
   int isuas = 0;
   RSINTR(f, QStringLiteral("ISUAS"), isuas);
