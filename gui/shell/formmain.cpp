@@ -19,9 +19,12 @@
 #include <exception>
 #include <vector>
 
+#include "cropeditors/formcal.h"
+#include "cropeditors/formcap.h"
 #include "cropeditors/formcrpd.h"
 #include "cropeditors/formcrpg.h"
 #include "cropeditors/formcrps.h"
+#include "cropeditors/formirg.h"
 #include "cropeditors/formmeteod.h"
 #include "cropeditors/formmeteor.h"
 #include "shell/about.h"
@@ -41,6 +44,7 @@
 #include "soileditors/formvad.h"
 #include "viewers/formbal.h"
 #include "viewers/formoutput.h"
+#include "viewers/formwatertypes.h"
 
 namespace vadogui {
 
@@ -220,9 +224,9 @@ void TfrmMain::formNotAvailable(const QString& formClass) {
 void TfrmMain::Key1Click() { showForm<TfrmKEY>(); }
 void TfrmMain::Dailydata1Click() { showForm<TfrmMeteoD>(); }
 void TfrmMain::Detailedrainfall1Click() { showForm<TfrmMeteoR>(); }
-void TfrmMain::Apply1Click() { formNotAvailable(QStringLiteral("TfrmIRG")); }
-void TfrmMain::Schedule1Click() { formNotAvailable(QStringLiteral("TfrmCAP")); }
-void TfrmMain::CropCalendar1Click() { formNotAvailable(QStringLiteral("TfrmCal")); }
+void TfrmMain::Apply1Click() { showForm<TfrmIRG>(); }
+void TfrmMain::Schedule1Click() { showForm<TfrmCAP>(); }
+void TfrmMain::CropCalendar1Click() { showForm<TfrmCal>(); }
 void TfrmMain::Detailedmodel1Click() { showForm<TfrmCRPD>(); }
 void TfrmMain::Grass1Click() { showForm<TfrmCrpG>(); }
 void TfrmMain::Simplemodel1Click() { showForm<TfrmCRPS>(); }
@@ -235,7 +239,7 @@ void TfrmMain::Solute1Click() { showForm<TfrmSLT>(); }
 void TfrmMain::Heat1Click() { showForm<TfrmHEA>(); }
 void TfrmMain::GraphsClick() { showForm<TfrmOutPut>(); }
 void TfrmMain::BalancesClick() { showForm<TfrmBal>(); }
-void TfrmMain::N3DVapviewer1Click() { formNotAvailable(QStringLiteral("TfrmWaterTypes")); }
+void TfrmMain::N3DVapviewer1Click() { showForm<TfrmWaterTypes>(); }
 void TfrmMain::Customeditor1Click() { showForm<TfrmTxtEditor>(); }
 void TfrmMain::CheckInputFiles1Click() { showForm<TfrmInputFiles>(); }
 void TfrmMain::About1Click() {

@@ -203,6 +203,10 @@ TEST(MainWindow, EachFormCommandShowsItsFormModallyAndFreesIt) {
       {"Heat1", "vadogui::TfrmHEA"},
       {"Graphs", "vadogui::TfrmOutPut"},
       {"Balances", "vadogui::TfrmBal"},
+      {"Apply1", "vadogui::TfrmIRG"},
+      {"Schedule1", "vadogui::TfrmCAP"},
+      {"CropCalendar1", "vadogui::TfrmCal"},
+      {"N3DVapviewer1", "vadogui::TfrmWaterTypes"},
       {"About1", "vadogui::TAboutF1"},
   };
   for (const auto& [item, formClass] : commands) {
