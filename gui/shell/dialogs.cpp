@@ -14,11 +14,13 @@ class QtDialogs final : public Dialogs {
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
     if (buttons == BoxButtons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
     if (buttons == BoxButtons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (buttons == BoxButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox::Icon icon = QMessageBox::Information;
     if (kind == BoxKind::Error) icon = QMessageBox::Critical;
     if (kind == BoxKind::Confirmation) icon = QMessageBox::Question;
     QMessageBox box(icon, QStringLiteral("VadoGui"), text, shown, parent);
     switch (box.exec()) {
+      case QMessageBox::Ok: return Answer::Ok;
       case QMessageBox::Yes: return Answer::Yes;
       case QMessageBox::No: return Answer::No;
       case QMessageBox::Cancel: return Answer::Cancel;

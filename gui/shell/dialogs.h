@@ -8,7 +8,7 @@ namespace vadogui {
 // Every message box and file dialog of the program goes through the one
 // Dialogs object in use, so that tests can answer them.
 enum class BoxKind { Information, Error, Confirmation };
-enum class BoxButtons { Ok, YesNo, YesNoCancel };
+enum class BoxButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 class Dialogs {

@@ -295,6 +295,13 @@ TfrmWaterTypes::TfrmWaterTypes(QWidget* parent) : QDialog(parent) {
     c.SurfaceSeries->setScaled(true, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     c.SurfaceSeries->setPen(Qt::NoPen);
     c.SurfaceSeries->setLayer(QStringLiteral("grid"));
+    if (n == 2 || n == 3) {
+      c.Legend = new QCPColorScale(c.Chart);
+      c.Legend->setObjectName(QStringLiteral("Legend") + k);
+      c.Legend->setType(QCPAxis::atLeft);
+      c.Chart->plotLayout()->insertColumn(0);
+      c.Chart->plotLayout()->addElement(0, 0, c.Legend);
+    }
     c.ContourLevels = n == 1 ? 15 : 10;
     c.ContourColour = contourColours[n];
     TabbedNotebook1->addTab(c.Page, n == 4 ? QStringLiteral("Composite") : QStringLiteral("Graph ") + k);
@@ -618,6 +625,14 @@ void TfrmWaterTypes::paintSurface(int chart) {
   // depth axis runs upward.
   c.SurfaceSeries->topLeft->setCoords(0.5, 0.5);
   c.SurfaceSeries->bottomRight->setCoords(c.Columns + 0.5, c.Rows + 0.5);
+  if (c.Legend && !c.Surface.empty()) {
+    const auto [lo, hi] = std::minmax_element(c.Surface.begin(), c.Surface.end());
+    QCPColorGradient g;
+    g.setColorStopAt(0, QColor(cellColour(chart, std::size_t(lo - c.Surface.begin()))));
+    g.setColorStopAt(1, QColor(cellColour(chart, std::size_t(hi - c.Surface.begin()))));
+    c.Legend->setGradient(g);
+    c.Legend->setDataRange(QCPRange(*lo, *hi));
+  }
   c.Chart->xAxis->setRange(0.5, c.Columns + 0.5);
   c.Chart->yAxis->setRange(0.5, c.Rows + 0.5);
   c.Chart->replot();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QCheckBox;
+class QCPColorScale;
 class QCPCurve;
 class QCPItemPixmap;
 class QCustomPlot;
@@ -88,6 +89,9 @@ class TfrmWaterTypes : public QDialog {
     QCustomPlot* Chart = nullptr;
     QCPItemPixmap* SurfaceSeries = nullptr;
     std::vector<QCPCurve*> ContourSeries;  // one line per level
+    // The values of the colours at the left (runs 2 and 3; chart 1 has none,
+    // and the composite's colours mix three runs).
+    QCPColorScale* Legend = nullptr;
     int ContourLevels = 10;
     QColor ContourColour;
     // The surface drawn: columns × rows values, value of (t, d) at

@@ -63,11 +63,11 @@ bool ChooseExportFile(QWidget* parent, const QString& filter, const QString& def
   const QString name = dialogs().saveFileName(parent, filter, exportFileName, defaultExtension);
   if (name.isEmpty()) return false;
   exportFileName = name;
-  // OK answers Yes, Cancel answers No.
-  if (QFileInfo::exists(name) &&
-      dialogs().message(parent, BoxKind::Information, QStringLiteral("Is it O.K to overwrite the file?"),
-                        BoxButtons::YesNo) != Answer::Yes)
-    return false;
+  if (QFileInfo::exists(name)) {
+    const Answer a = dialogs().message(parent, BoxKind::Information, QStringLiteral("Is it O.K to overwrite the file?"),
+                                       BoxButtons::OkCancel);
+    if (a != Answer::Ok && a != Answer::Yes) return false;
+  }
   return true;
 }
 

@@ -247,6 +247,13 @@ TEST(FormWaterTypes, CompositeAddsTheRunsCellsByPlace) {
   const QRgb p = composite.Image.pixel(20, 0);
   EXPECT_EQ(qRed(p), qBlue(p));
   EXPECT_EQ(qGreen(p), 0);  // beyond run 2's block
+  // The values of run 2's colours at its left; none on chart 1.
+  EXPECT_EQ(w.Charts[1].Legend, nullptr);
+  ASSERT_NE(w.Charts[2].Legend, nullptr);
+  const auto [lo, hi] = std::minmax_element(w.cells(2).begin(), w.cells(2).end());
+  EXPECT_DOUBLE_EQ(w.Charts[2].Legend->dataRange().lower, *lo);
+  EXPECT_DOUBLE_EQ(w.Charts[2].Legend->dataRange().upper, *hi);
+  EXPECT_EQ(w.Charts[2].Legend->gradient().color(*hi, w.Charts[2].Legend->dataRange()), QColor(0, 255, 0));
 }
 
 TEST(FormWaterTypes, OneCellGridAndChartOptions) {

@@ -290,11 +290,17 @@ TEST(FormXY, SaveAsTextWritesTheDrawnSeries) {
   // An existing file, Cancel: unchanged; the dialog starts at the last name.
   WriteFile(name, "keep\n");
   d.fileNames = {name};
-  d.answers = {Answer::No};
+  d.answers = {Answer::Cancel};
   w.SavePlotBtnClick();
   EXPECT_EQ(d.initialNames.value(1), name);
   EXPECT_EQ(d.texts().last(), "Is it O.K to overwrite the file?");
+  EXPECT_EQ(d.shown.back().buttons, BoxButtons::OkCancel);
   EXPECT_EQ(ReadAll(name), "keep\n");
+  // OK: the file is written again.
+  d.fileNames = {name};
+  d.answers = {Answer::Ok};
+  w.SavePlotBtnClick();
+  EXPECT_EQ(ReadAll(name).count('\n'), 366);
 }
 
 TEST(FormXY, SaveAsTextOfTwoRunsWithY2AndOfAScatter) {
