@@ -81,11 +81,11 @@ std::vector<TProfilePosition> StoredProfiles(const TVAPObject& vap) {
   return out;
 }
 
-// The line pieces where the grid (columns × rows, value of column t and row
+// The line segments where the grid (columns × rows, value of column t and row
 // d at rows × t + d, from 0; NaN: no value) crosses level, in grid
-// coordinates (column t at t + 1, row d at d + 1), each piece followed by a
-// NaN point so that the pieces stay apart.
-void ContourPieces(const std::vector<double>& grid, int columns, int rows, double level, QVector<double>& xs,
+// coordinates (column t at t + 1, row d at d + 1), each segment followed by a
+// NaN point so that the segments stay apart.
+void ContourSegments(const std::vector<double>& grid, int columns, int rows, double level, QVector<double>& xs,
                    QVector<double>& ys) {
   // For each corner pattern of a cell, the edges that the line joins.
   static const std::vector<int> Edges[16] = {{},     {3, 0}, {0, 1}, {3, 1}, {1, 2}, {3, 0, 1, 2}, {0, 2}, {3, 2},
@@ -654,7 +654,7 @@ void TfrmWaterTypes::paintContour(int chart) {
     for (int i = 0; i < c.ContourLevels; ++i) {
       const double level = lo + (hi - lo) * i / (c.ContourLevels - 1);
       QVector<double> xs, ys;
-      ContourPieces(c.Contour, c.Columns, c.Rows, level, xs, ys);
+      ContourSegments(c.Contour, c.Columns, c.Rows, level, xs, ys);
       auto* curve = new QCPCurve(c.Chart->xAxis, c.Chart->yAxis);
       curve->setObjectName(QStringLiteral("ContourSeries%1").arg(chart));
       curve->setData(xs, ys);
