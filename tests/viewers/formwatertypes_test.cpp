@@ -309,9 +309,30 @@ TEST(FormWaterTypes, ContoursLeaveOutConcentrationsAtZero) {
     else
       EXPECT_DOUBLE_EQ(c.Contour[i], c.Surface[i]);
   }
-  // Each contour line of a level crosses the grid between values either side.
-  ASSERT_FALSE(c.ContourSeries.empty());
-  EXPECT_GT(c.ContourSeries[7]->dataCount(), 0);
+  // Every point of a level's line lies on a cell edge, where the values of
+  // the edge's two ends, interpolated linearly, give the level.
+  ASSERT_EQ(c.ContourSeries.size(), 15u);
+  int checked = 0;
+  for (QCPCurve* curve : c.ContourSeries) {
+    const double level = curve->property("level").toDouble();
+    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
+      if (std::isnan(it->key)) continue;
+      const double x = it->key - 1, y = it->value - 1;  // column and row from 0
+      auto v = [&](int t, int d) { return c.Contour[std::size_t(c.Rows * t + d)]; };
+      double at;
+      if (x == std::floor(x)) {
+        const int t = int(x), d = int(std::floor(y));
+        at = d + 1 < c.Rows ? v(t, d) + (y - d) * (v(t, d + 1) - v(t, d)) : v(t, d);
+      } else {
+        const int t = int(std::floor(x)), d = int(y);
+        ASSERT_EQ(y, std::floor(y));
+        at = v(t, d) + (x - t) * (v(t + 1, d) - v(t, d));
+      }
+      EXPECT_NEAR(at, level, 1e-9 * std::max(1.0, std::abs(level)));
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(FormWaterTypes, AKeyLoadedAfterTheProfilesIsNotDrawnUntilItsProfilesAre) {
