@@ -38,6 +38,7 @@
 #include "shell/pluginlist.h"
 #include "shell/vadutil.h"
 #include "soileditors/formbbc.h"
+#include "soileditors/formdrb.h"
 #include "soileditors/formhea.h"
 #include "soileditors/formslt.h"
 #include "soileditors/formsol.h"
@@ -232,7 +233,7 @@ void TfrmMain::Grass1Click() { showForm<TfrmCrpG>(); }
 void TfrmMain::Simplemodel1Click() { showForm<TfrmCRPS>(); }
 void TfrmMain::Profile1Click() { showForm<TfrmVAD>(); }
 void TfrmMain::Layer1Click() { showForm<TfrmSOL>(); }
-void TfrmMain::basic1Click() { formNotAvailable(QStringLiteral("TfrmDRB")); }
+void TfrmMain::basic1Click() { showForm<TfrmDRB>(); }
 void TfrmMain::ExtendedClick() { formNotAvailable(QStringLiteral("TfrmDRE")); }
 void TfrmMain::Bottom2Click() { showForm<TfrmBBC>(); }
 void TfrmMain::Solute1Click() { showForm<TfrmSLT>(); }

@@ -207,6 +207,7 @@ TEST(MainWindow, EachFormCommandShowsItsFormModallyAndFreesIt) {
       {"Schedule1", "vadogui::TfrmCAP"},
       {"CropCalendar1", "vadogui::TfrmCal"},
       {"N3DVapviewer1", "vadogui::TfrmWaterTypes"},
+      {"basic1", "vadogui::TfrmDRB"},
       {"About1", "vadogui::TAboutF1"},
   };
   for (const auto& [item, formClass] : commands) {
