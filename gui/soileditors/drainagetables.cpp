@@ -1,11 +1,31 @@
 #include "soileditors/drainagetables.h"
 
+#include <QComboBox>
 #include <QTableWidget>
+
+#include "shell/editorform.h"
 
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
 
 namespace vadogui {
+
+void SelectSwitch(QComboBox* combo, int value, const QString& label) {
+  if (value < 1 || value > combo->count())
+    throw CustomError(label + QStringLiteral(" out of range [1..") + QString::number(combo->count()) +
+                      QStringLiteral("]"));
+  combo->setCurrentIndex(value - 1);
+}
+
+void WriteRows(KeyFileWriter& w, const QTableWidget* grid, const std::vector<int>& widths,
+               const QStringList& before) {
+  for (int row = 1; row < RowCount(grid) && !Cells(grid, 0, row).isEmpty(); ++row) {
+    QString line;
+    for (size_t col = 0; col < widths.size(); ++col)
+      line += before[col] + padLeft(Cells(grid, int(col), row), widths[col]);
+    w.line(line);
+  }
+}
 
 int ReadRows(TextFile& f, const QString& name, int columns,
              const std::function<void(int row, const QStringList& items)>& store) {

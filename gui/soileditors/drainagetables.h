@@ -3,12 +3,25 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+class QComboBox;
 class QTableWidget;
 
 namespace vadogui {
 
+class KeyFileWriter;
 class TextFile;
+
+// A switch read from a file selects item value - 1 of combo; a value that
+// names no item throws CustomError label + " out of range [1..N]" rather
+// than leaving the combo on no item.
+void SelectSwitch(QComboBox* combo, int value, const QString& label);
+
+// One line per grid row from row 1 down to the first row whose first cell
+// is empty: cell i right-aligned in widths[i] behind the text before[i].
+void WriteRows(KeyFileWriter& w, const QTableWidget* grid, const std::vector<int>& widths,
+               const QStringList& before);
 
 // Reads the rows of a table: blank and comment lines before it skipped, then
 // rows, each split by ExtDatI (name, columns words; 0 = any number) and

@@ -89,15 +89,6 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int rows, int cols) {
   return g;
 }
 
-// A switch read from the file selects item value - 1 of combo; a value
-// that names no item is refused rather than leaving the combo on nothing.
-void selectItem(QComboBox* combo, int value, const QString& label) {
-  if (value < 1 || value > combo->count())
-    throw CustomError(label + QStringLiteral(" out of range [1..") + QString::number(combo->count()) +
-                      QStringLiteral("]"));
-  combo->setCurrentIndex(value - 1);
-}
-
 QString v8(const QLineEdit* e) { return padLeft(e->text(), 8); }
 
 QString rangeText(double lo, double hi) {
@@ -449,7 +440,7 @@ void TfrmDRB::readKeys(TextFile& f) {
   RSINTRI(f, QStringLiteral("DRAMET"), dramet);
   {
     const QSignalBlocker block(MethodComboBox);
-    selectItem(MethodComboBox, dramet, QStringLiteral("DRAMET"));
+    SelectSwitch(MethodComboBox, dramet, QStringLiteral("DRAMET"));
   }
   MethodComboBoxChange();
 
@@ -465,7 +456,7 @@ void TfrmDRB::readKeys(TextFile& f) {
     RSINTRI(f, QStringLiteral("IPOS"), ipos);
     {
       const QSignalBlocker block(IPOSComboBox);
-      selectItem(IPOSComboBox, ipos, QStringLiteral("IPOS"));
+      SelectSwitch(IPOSComboBox, ipos, QStringLiteral("IPOS"));
     }
     IPOSComboBoxChange();
     ReadRealEdit(f, QStringLiteral("BASEGW"), BASEGWEdit, 2);
@@ -500,14 +491,14 @@ void TfrmDRB::readKeys(TextFile& f) {
       ReadRealEdit(f, QStringLiteral("INFRES") + k, l.infres, 2);
       int swallo = 1;
       RSINTRI(f, QStringLiteral("SWALLO") + k, swallo);
-      selectItem(l.swallo, swallo, QStringLiteral("SWALLO") + k);
+      SelectSwitch(l.swallo, swallo, QStringLiteral("SWALLO") + k);
       ReadRealEdit(f, QStringLiteral("L") + k, l.spacing, 2);
       ReadRealEdit(f, QStringLiteral("ZBOTDR") + k, l.zbotdr, 2);
       int swdtyp = 1;
       RSINTRI(f, QStringLiteral("SWDTYP") + k, swdtyp);
       {
         const QSignalBlocker block(l.swdtyp);
-        selectItem(l.swdtyp, swdtyp, QStringLiteral("SWDTYP") + k);
+        SelectSwitch(l.swdtyp, swdtyp, QStringLiteral("SWDTYP") + k);
       }
       SWDTYPComboBoxChange(n);
       if (swdtyp == 2) ReadGridTable(f, l.grid, QStringLiteral("OWL") + k, 3);
@@ -545,8 +536,7 @@ void TfrmDRB::writeFile(KeyFileWriter& w) {
   w.line(QStringLiteral("* Specify drainage flux [-10..10 cm/d, R] as function of groundwater level"));
   w.line(QStringLiteral("* [-1.E5..100 cm, R]; start with the highest groundwaterlevel:"));
   w.line(QStringLiteral("* GWL      Q        (maximum 25 records)"));
-  for (int row = 1; row <= FluxRows && !Cells(QDRStringGrid, 0, row).isEmpty(); ++row)
-    w.line(padLeft(Cells(QDRStringGrid, 0, row), 8) + QLatin1Char(' ') + padLeft(Cells(QDRStringGrid, 1, row), 8));
+  WriteRows(w, QDRStringGrid, {8, 8}, {"", " "});
   w.line(QStringLiteral("* End of table"));
   close();
 
@@ -621,9 +611,7 @@ void TfrmDRB::writeFile(KeyFileWriter& w) {
            QStringLiteral(" = 2, specify date [day month] and channel water level "));
     w.line(QStringLiteral("* [-1.E5..100 cm, R], maximum 366 records:"));
     w.line(QStringLiteral("* dd mm LEVEL") + k);
-    for (int row = 1; row <= ChannelRows && !Cells(l.grid, 0, row).isEmpty(); ++row)
-      w.line(padLeft(Cells(l.grid, 0, row), 3) + QLatin1Char(' ') + padLeft(Cells(l.grid, 1, row), 3) +
-             QLatin1Char(' ') + padLeft(Cells(l.grid, 2, row), 8));
+    WriteRows(w, l.grid, {3, 3, 8}, {"", " ", " "});
     w.line(QStringLiteral("* End of table"));
     if (i < Levels - 1) close();
   }

@@ -24,6 +24,8 @@ inline RunResult RunDrainage(int swdra, const std::string& drfil, const std::str
   const auto end = key.find("* End of the sub-run table");
   key = key.substr(0, first) + "   ''       'POTATO'  '" + drfil + "'  'FIELD'  'DB2001'\n" + key.substr(end);
   replace("SWDRA   = 0 ", "SWDRA   = " + std::to_string(swdra) + " ");
+  // The surface water system needs the switches of its output files.
+  if (swdra == 2) replace("SWVAP   = 1 ", "SWVAP   = 0\nSWDRF   = 0\nSWSWB   = 0\n! ");
   std::ifstream bbc(std::string(VADO_SOURCE_DIR) + "/tests/drainage/data/FIELD.BBC", std::ios::binary);
   const std::string field((std::istreambuf_iterator<char>(bbc)), {});
   return RunExample({{"VADO.KEY", key}, {"FIELD.BBC", field}, {drfil + (swdra == 1 ? ".DRB" : ".DRE"), text}});
