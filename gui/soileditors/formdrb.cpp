@@ -89,6 +89,16 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int rows, int cols) {
   return g;
 }
 
+// Positions f on the key's line when the file has one.
+bool hasKey(TextFile& f, const QString& label) {
+  try {
+    JMPLBL(f, label);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 QString v8(const QLineEdit* e) { return padLeft(e->text(), 8); }
 
 QString rangeText(double lo, double hi) {
@@ -492,7 +502,10 @@ void TfrmDRB::readKeys(TextFile& f) {
       int swallo = 1;
       RSINTRI(f, QStringLiteral("SWALLO") + k, swallo);
       SelectSwitch(l.swallo, swallo, QStringLiteral("SWALLO") + k);
-      ReadRealEdit(f, QStringLiteral("L") + k, l.spacing, 2);
+      // The model reads the spacing only when the drainage is spread over
+      // the saturated zone, so a file may leave it out.
+      if (hasKey(f, QStringLiteral("L") + k)) ReadRealEdit(f, QStringLiteral("L") + k, l.spacing, 2);
+      JMPLBL(f, QStringLiteral("ZBOTDR") + k);
       ReadRealEdit(f, QStringLiteral("ZBOTDR") + k, l.zbotdr, 2);
       int swdtyp = 1;
       RSINTRI(f, QStringLiteral("SWDTYP") + k, swdtyp);

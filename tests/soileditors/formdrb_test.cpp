@@ -214,6 +214,20 @@ TEST(FormDRB, Methods1And2RoundTripAndOnlyTheFilesMethodIsReadBack) {
   }
 }
 
+TEST(FormDRB, ALevelWithoutItsSpacingLoadsAsTheModelReadsIt) {
+  ScriptedDialogs d;
+  TempDir dir;
+  dir.write("NOL.DRB", "DRAMET = 3\nNRLEVS = 1\nDRARES1 = 200.0\nINFRES1 = 300.0\nSWALLO1 = 2\n"
+                       "ZBOTDR1 = -150.0\nSWDTYP1 = 1\n");
+  EXPECT_EQ(soiltest::RunDrainage(1, "NOL", dir.read("NOL.DRB")).code, 99);
+  TfrmDRB f;
+  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("NOL.DRB"))));
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(f.Level_[0].spacing->text(), "");
+  EXPECT_EQ(f.Level_[0].zbotdr->text(), "-150.00");
+  EXPECT_EQ(f.Level_[0].swallo->currentIndex(), 1);
+}
+
 TEST(FormDRB, TablesWithoutRowsAndTablesLongerThanTheirGrids) {
   ScriptedDialogs d;
   TempDir dir;

@@ -291,6 +291,18 @@ TEST(FormDRE, OnlyTheSwitchesDataIsReadBack) {
   EXPECT_EQ(Cells(k.DROPRStringGrid, 2, 1), "-50");
 }
 
+TEST(FormDRE, ValuesWithMoreDecimalsThanShownKeepThem) {
+  ScriptedDialogs d;
+  TempDir dir;
+  dir.write("FINE.DRE", "ALTCU = 12.345\nRSRO = 0.001\nNRSRF = 1\n1 1 10 -100 -200 100 100\n* end\nSWSRF = 1\n");
+  TfrmDRE f;
+  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("FINE.DRE"))));
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  // Shown with two decimals, "0.00" would be written back and refused.
+  EXPECT_EQ(f.RSROEdit->text(), "0.001");
+  EXPECT_EQ(f.ALTCUEdit->text(), "12.345");
+}
+
 TEST(FormDRE, ReadingErrors) {
   const std::string head = "ALTCU = 0.0\nRSRO = 0.5\nNRSRF = 1\n";
   struct Case {
