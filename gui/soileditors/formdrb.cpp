@@ -143,8 +143,22 @@ TfrmDRB::TfrmDRB(QWidget* parent) : EditorForm(drbKind(), parent) {
   NRLEVSSpinEdit->setObjectName(QStringLiteral("NRLEVSSpinEdit"));
   NRLEVSSpinEdit->setRange(1, Levels);
   top->addWidget(NRLEVSSpinEdit);
-  static_cast<QVBoxLayout*>(layout())->insertLayout(0, top);
+  auto* main = static_cast<QVBoxLayout*>(layout());
+  auto* above = new QVBoxLayout;
+  above->addLayout(top);
+  BottomLayout->removeWidget(CommentsGroupBox);
+  above->addWidget(CommentsGroupBox);
+  // The notes above keep the notebook its room.
   ComMemo->setMaximumHeight(80);
+  main->insertLayout(0, above);
+  // RCheck stands beside the button panel.
+  main->removeWidget(Panel1);
+  Panel1->layout()->removeWidget(RCheckBtn);
+  RCheckBtn->setParent(this);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addWidget(Panel1, 1);
+  buttonRow->addWidget(RCheckBtn);
+  main->addLayout(buttonRow);
 
   // Page "Method 1".
   auto* page1 = new QWidget;
