@@ -39,6 +39,7 @@
 #include "shell/vadutil.h"
 #include "soileditors/formbbc.h"
 #include "soileditors/formdrb.h"
+#include "soileditors/formdre.h"
 #include "soileditors/formhea.h"
 #include "soileditors/formslt.h"
 #include "soileditors/formsol.h"
@@ -218,10 +219,6 @@ void TfrmMain::showForm() {
   });
 }
 
-void TfrmMain::formNotAvailable(const QString& formClass) {
-  errorBox(this, formClass + QStringLiteral(" is not available in this version of the program"));
-}
-
 void TfrmMain::Key1Click() { showForm<TfrmKEY>(); }
 void TfrmMain::Dailydata1Click() { showForm<TfrmMeteoD>(); }
 void TfrmMain::Detailedrainfall1Click() { showForm<TfrmMeteoR>(); }
@@ -234,7 +231,7 @@ void TfrmMain::Simplemodel1Click() { showForm<TfrmCRPS>(); }
 void TfrmMain::Profile1Click() { showForm<TfrmVAD>(); }
 void TfrmMain::Layer1Click() { showForm<TfrmSOL>(); }
 void TfrmMain::basic1Click() { showForm<TfrmDRB>(); }
-void TfrmMain::ExtendedClick() { formNotAvailable(QStringLiteral("TfrmDRE")); }
+void TfrmMain::ExtendedClick() { showForm<TfrmDRE>(); }
 void TfrmMain::Bottom2Click() { showForm<TfrmBBC>(); }
 void TfrmMain::Solute1Click() { showForm<TfrmSLT>(); }
 void TfrmMain::Heat1Click() { showForm<TfrmHEA>(); }

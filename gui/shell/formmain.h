@@ -105,8 +105,6 @@ class TfrmMain : public QMainWindow {
   void guarded(const std::function<void()>& command);
   template <class Form>
   void showForm();
-  // The command of a form that is not part of the program yet.
-  void formNotAvailable(const QString& formClass);
 
   QString programFolder_;
   std::unique_ptr<QProcess> ProcInfo;

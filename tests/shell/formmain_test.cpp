@@ -208,6 +208,7 @@ TEST(MainWindow, EachFormCommandShowsItsFormModallyAndFreesIt) {
       {"CropCalendar1", "vadogui::TfrmCal"},
       {"N3DVapviewer1", "vadogui::TfrmWaterTypes"},
       {"basic1", "vadogui::TfrmDRB"},
+      {"Extended", "vadogui::TfrmDRE"},
       {"About1", "vadogui::TAboutF1"},
   };
   for (const auto& [item, formClass] : commands) {
