@@ -335,7 +335,8 @@ void TfrmXDepth::DrawProfiles() {
   Profchart1->legend->setVisible(true);
   drawRun(Pro1LineSeries1, Run1, ProfileReader1, StepPosition1);
   if (CompareRuns) drawRun(Pro1LineSeries2, Run2, ProfileReader2, StepPosition2);
-  Profchart1->rescaleAxes(true);
+  FitAxis(Profchart1->xAxis2, XEnds);
+  FitAxis(Profchart1->yAxis, YEnds);
   Profchart1->replot();
 }
 
@@ -464,7 +465,7 @@ void TfrmXDepth::chckbxLegendGraph2Click() { LegendGraph2.toggled(); }
 void TfrmXDepth::btnApplyPropertiesClick() {
   // Each scale is read whole before its axis changes; an empty increment
   // lets the axis choose its steps.
-  auto applyScale = [](const TScaleOption& o, QCPAxis* axis) {
+  auto applyScale = [](const TScaleOption& o, QCPAxis* axis, TAxisEnds& ends) {
     double lower = 0, upper = 0, step = 0;
     const bool hasUpper = EditNumber(o.Max, upper);
     const bool hasLower = EditNumber(o.Min, lower);
@@ -473,6 +474,7 @@ void TfrmXDepth::btnApplyPropertiesClick() {
     if (!hasUpper) upper = axis->range().upper;
     if (!hasLower) lower = axis->range().lower;
     SetAxisScale(axis, lower, upper, step);
+    ends = {hasLower, hasUpper};
   };
   try {
     if (MainTitle.Box->isChecked()) {
@@ -486,8 +488,8 @@ void TfrmXDepth::btnApplyPropertiesClick() {
     }
     if (XTitle.Box->isChecked()) Profchart1->xAxis2->setLabel(XTitle.Edit->text());
     if (YTitle.Box->isChecked()) Profchart1->yAxis->setLabel(YTitle.Edit->text());
-    if (XScale.Box->isChecked()) applyScale(XScale, Profchart1->xAxis2);
-    if (YScale.Box->isChecked()) applyScale(YScale, Profchart1->yAxis);
+    if (XScale.Box->isChecked()) applyScale(XScale, Profchart1->xAxis2, XEnds);
+    if (YScale.Box->isChecked()) applyScale(YScale, Profchart1->yAxis, YEnds);
     if (LegendGraph1.Box->isChecked()) Pro1LineSeries1->setName(LegendGraph1.Edit->text());
     if (LegendGraph2.Box->isChecked()) Pro1LineSeries2->setName(LegendGraph2.Edit->text());
   } catch (const std::exception& e) {
@@ -531,6 +533,8 @@ void TfrmXDepth::btnApplyObservationsClick() {
   Pro1PointSeries1->addData(depths, values);
   Pro1PointSeries1->setVisible(true);
   Pro1PointSeries1->addToLegend();
+  FitAxis(Profchart1->xAxis2, XEnds);
+  FitAxis(Profchart1->yAxis, YEnds);
   Profchart1->replot();
   PageControl1->setCurrentWidget(tbshtGraph);
 }

@@ -138,6 +138,9 @@ class TfrmXDepth : public QDialog {
   int TotalProfiles1 = 0, TotalProfiles2 = 0;
   QString ExportFileName;
   bool built_ = false;
+  // The axis ends that the properties page fixed; the profiles drawn on
+  // each step keep them.
+  TAxisEnds XEnds, YEnds;
 };
 
 }  // namespace vadogui

@@ -552,7 +552,7 @@ void TfrmXY::chckbxXScaleClick() {
   XScale.toggled();
 }
 
-void TfrmXY::applyAxisScale(const TScaleOption& option, QCPAxis* axis, bool dates, int parts) {
+void TfrmXY::applyAxisScale(const TScaleOption& option, QCPAxis* axis, bool dates, int parts, TAxisEnds& ends) {
   // The edits are read before the axis changes, so that text that is no
   // number leaves the axis as it was.
   double lower = 0, upper = 0, step = 0;
@@ -565,6 +565,7 @@ void TfrmXY::applyAxisScale(const TScaleOption& option, QCPAxis* axis, bool date
   if (!hasLower) lower = axis->range().lower;
   if (!hasStep) step = (upper - lower) / parts;
   SetAxisScale(axis, lower, upper, step);
+  ends = {hasLower, hasUpper};
 }
 
 void TfrmXY::btnApplyPropertiesClick() {
@@ -582,9 +583,9 @@ void TfrmXY::btnApplyPropertiesClick() {
     if (XTitle.Box->isChecked()) XY_Chart->xAxis->setLabel(XTitle.Edit->text());
     if (LYTitle.Box->isChecked()) XY_Chart->yAxis->setLabel(LYTitle.Edit->text());
     if (RYTitle.Box->isChecked()) XY_Chart->yAxis2->setLabel(RYTitle.Edit->text());
-    if (XScale.Box->isChecked()) applyAxisScale(XScale, XY_Chart->xAxis, XVar == 1, 5);
-    if (LYScale.Box->isChecked()) applyAxisScale(LYScale, XY_Chart->yAxis, false, 10);
-    if (RYScale.Box->isChecked()) applyAxisScale(RYScale, XY_Chart->yAxis2, false, 10);
+    if (XScale.Box->isChecked()) applyAxisScale(XScale, XY_Chart->xAxis, XVar == 1, 5, XEnds);
+    if (LYScale.Box->isChecked()) applyAxisScale(LYScale, XY_Chart->yAxis, false, 10, LYEnds);
+    if (RYScale.Box->isChecked()) applyAxisScale(RYScale, XY_Chart->yAxis2, false, 10, RYEnds);
     const std::pair<const TTextOption*, QCPAbstractPlottable*> legends[] = {
         {&L1, XVar == 1 ? static_cast<QCPAbstractPlottable*>(XYLineSeriesL1) : XYPointSeries1},
         {&L2, XYLineSeriesL2},
@@ -640,6 +641,9 @@ void TfrmXY::btnApplyObservationsClick() {
   XYPointSeries1->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, Qt::green, Qt::green, 3));
   for (int i = 0; i < xs.size(); ++i) XYPointSeries1->addData(xs[i], ys[i]);
   setSeriesActive(XYPointSeries1, true);
+  // Observations beyond the simulated values widen the automatic ends.
+  FitAxis(XY_Chart->xAxis, XEnds);
+  FitAxis(XY_Chart->yAxis, LYEnds);
   XY_Chart->replot();
   PageControl1->setCurrentWidget(tbshtGraph);
 }

@@ -118,7 +118,7 @@ class TfrmXY : public QDialog {
   void buildChart();
   void timeSeries(QCPGraph* series, const TRoleReaders& role, const SeriesRange& range, int code, int depth);
   void scatter();
-  void applyAxisScale(const TScaleOption& option, QCPAxis* axis, bool dates, int parts);
+  void applyAxisScale(const TScaleOption& option, QCPAxis* axis, bool dates, int parts, TAxisEnds& ends);
   void setSeriesActive(QCPAbstractPlottable* series, bool active);
 
   // Received from the graph set-up
@@ -135,6 +135,8 @@ class TfrmXY : public QDialog {
   bool RegressionShown = false;
   QString ExportFileName;
   bool built_ = false;
+  // The axis ends that the properties page fixed.
+  TAxisEnds XEnds, LYEnds, RYEnds;
   // The scatter points drawn, in order, for the regression.
   std::vector<double> RegressionX, RegressionY;
 };

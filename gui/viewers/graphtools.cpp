@@ -172,6 +172,16 @@ void SetAxisScale(QCPAxis* axis, double lower, double upper, double step) {
   }
 }
 
+void FitAxis(QCPAxis* axis, const TAxisEnds& ends) {
+  const QCPRange before = axis->range();
+  axis->rescale(true);
+  QCPRange range = axis->range();
+  if (ends.FixedLower) range.lower = before.lower;
+  if (ends.FixedUpper) range.upper = before.upper;
+  // A fixed end beyond the series' other end: the axis keeps its scale.
+  axis->setRange(range.lower < range.upper ? range : before);
+}
+
 QTableWidget* NewObservationGrid(QWidget* parent, const QStringList& headings, const QList<int>& widths) {
   auto* grid = new QTableWidget(parent);
   grid->setObjectName(QStringLiteral("strngrdObservations"));

@@ -76,6 +76,15 @@ bool EditNumber(const QLineEdit* edit, double& value);
 // lets the axis choose its steps (a date axis keeps its own); a step that
 // would give more than 1000 ticks is widened to 1/1000 of the range.
 void SetAxisScale(QCPAxis* axis, double lower, double upper, double step);
+// The ends of an axis that "Axis - scale" fixed; the other ends stay
+// automatic and follow the series as they are drawn again or observations
+// are added.
+struct TAxisEnds {
+  bool FixedLower = false;
+  bool FixedUpper = false;
+};
+// Fits the automatic ends of axis to its visible series; fixed ends stay.
+void FitAxis(QCPAxis* axis, const TAxisEnds& ends);
 
 // The observation grid: row 0 the headings, rows 1..99 for values.
 constexpr int ObservationRows = 99;

@@ -252,3 +252,26 @@ TEST(FormXDepth, ObservationsAndProperties) {
   ASSERT_TRUE(fixed);
   EXPECT_DOUBLE_EQ(fixed->tickStep(), 20);
 }
+
+TEST(FormXDepth, AnAppliedScaleStaysWhileSteppingAndObservationsWidenTheRest) {
+  test::ScriptedDialogs d;
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(vap.get()));
+  w.FormActivate();
+  w.XScale.Box->setChecked(true);
+  w.chckbxXScaleClick();
+  w.XScale.Min->setText("-500");
+  w.XScale.Max->setText("100");
+  w.btnApplyPropertiesClick();
+  w.Next1BtnClick();
+  w.Timer1Timer();
+  EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().lower, -500);
+  EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().upper, 100);
+  // The depth axis is automatic: an observation below the profile (-200 cm)
+  // widens it, the fixed value scale stays.
+  SetCells(w.strngrdObservations, 0, 1, "-260");
+  SetCells(w.strngrdObservations, 1, 1, "-20");
+  w.btnApplyObservationsClick();
+  EXPECT_LE(w.Profchart1->yAxis->range().lower, -260);
+  EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().lower, -500);
+}

@@ -474,3 +474,26 @@ TEST(FormXY, MoreThan99ObservationLinesKeepRows1To99) {
   EXPECT_EQ(w.XYPointSeries1->dataCount(), 99);
   EXPECT_EQ(Cells(w.strngrdObservations, 3, 99), "99");
 }
+
+TEST(FormXY, ObservationsBeyondTheSeriesWidenOnlyTheAutomaticEnds) {
+  TempDir dir;
+  auto meteo = LineWeather(dir, 20);  // rain 0.1 .. 2.0 on 1..20 January 1998
+  TXYGraphSettings s = TimeSeries(8);
+  s.Y1Run1.Meteo = meteo.get();
+  s.RangeY1Run1 = RangeOf(*meteo);
+  TfrmXY w(s);
+  w.FormActivate();
+  // The left axis fixed at its lower end only.
+  w.LYScale.Box->setChecked(true);
+  w.LYScale.Min->setText("-1");
+  w.btnApplyPropertiesClick();
+  SetCells(w.strngrdObservations, 0, 1, "25");
+  SetCells(w.strngrdObservations, 1, 1, "2");
+  SetCells(w.strngrdObservations, 2, 1, "1998");
+  SetCells(w.strngrdObservations, 3, 1, "9.5");
+  w.btnApplyObservationsClick();
+  // 25 February 1998 (day 35796 + 55) with 9.5 mm lies beyond the rain.
+  EXPECT_GE(w.XY_Chart->xAxis->range().upper, 35796 + 55);
+  EXPECT_GE(w.XY_Chart->yAxis->range().upper, 9.5);
+  EXPECT_DOUBLE_EQ(w.XY_Chart->yAxis->range().lower, -1);
+}
