@@ -594,10 +594,9 @@ void TfrmWaterTypes::drawComposite() {
 int TfrmWaterTypes::intensity(int run, std::size_t cell) const {
   const TChartPage& c = Charts[std::size_t(run)];
   if (!Loaded[std::size_t(run)] || cell >= Cells[std::size_t(run)].size() || c.Surface.empty()) return 0;
-  const auto [lo, hi] = std::minmax_element(c.Surface.begin(), c.Surface.end());
   // All values equal: half intensity rather than a division by zero.
-  if (*hi == *lo) return 128;
-  const double a = (Cells[std::size_t(run)][cell] - *lo) / (*hi - *lo) * 255;
+  if (c.SurfaceMax == c.SurfaceMin) return 128;
+  const double a = (Cells[std::size_t(run)][cell] - c.SurfaceMin) / (c.SurfaceMax - c.SurfaceMin) * 255;
   return std::clamp(int(std::trunc(a)), 0, 255);
 }
 
@@ -616,6 +615,12 @@ QRgb TfrmWaterTypes::cellColour(int chart, std::size_t cell) const {
 
 void TfrmWaterTypes::paintSurface(int chart) {
   TChartPage& c = Charts[std::size_t(chart)];
+  // The range once per drawing, not once per cell.
+  if (!c.Surface.empty()) {
+    const auto [lo, hi] = std::minmax_element(c.Surface.begin(), c.Surface.end());
+    c.SurfaceMin = *lo;
+    c.SurfaceMax = *hi;
+  }
   c.Image = QImage(std::max(1, c.Columns), std::max(1, c.Rows), QImage::Format_RGB32);
   c.Image.fill(LightYellow);
   for (int t = 0; t < c.Columns; ++t)
@@ -631,7 +636,7 @@ void TfrmWaterTypes::paintSurface(int chart) {
     g.setColorStopAt(0, QColor(cellColour(chart, std::size_t(lo - c.Surface.begin()))));
     g.setColorStopAt(1, QColor(cellColour(chart, std::size_t(hi - c.Surface.begin()))));
     c.Legend->setGradient(g);
-    c.Legend->setDataRange(QCPRange(*lo, *hi));
+    c.Legend->setDataRange(QCPRange(c.SurfaceMin, c.SurfaceMax));
   }
   c.Chart->xAxis->setRange(0.5, c.Columns + 0.5);
   c.Chart->yAxis->setRange(0.5, c.Rows + 0.5);

@@ -99,6 +99,9 @@ class TfrmWaterTypes : public QDialog {
     int Columns = 0;
     int Rows = 0;
     std::vector<double> Surface;
+    // The smallest and largest value of Surface, which scale its colours.
+    double SurfaceMin = 0;
+    double SurfaceMax = 0;
     std::vector<double> Contour;
     QImage Image;
   };

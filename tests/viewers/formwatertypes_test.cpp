@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -353,4 +354,52 @@ TEST(FormWaterTypes, AKeyLoadedAfterTheProfilesIsNotDrawnUntilItsProfilesAre) {
   EXPECT_FALSE(w.Charts[2].Chart->isHidden());
   EXPECT_EQ(w.totalProfiles(2), 71);
   EXPECT_TRUE(d.shown.empty());
+}
+
+TEST(FormWaterTypes, AYearOfDailyProfilesInEveryProfileModeDrawsAtOnce) {
+  // 365 daily profiles of the fixture's first one, each a little wetter.
+  TempDir dir;
+  QFile vap(QString::fromStdString(RichFolder + "R2001.VAP"));
+  ASSERT_TRUE(vap.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = vap.readAll().split('\n');
+  QByteArray text = lines[0] + "\n" + lines[1] + "\n\n";
+  for (int day = 0; day < 365; ++day) {
+    const QDate date = QDate(2001, 1, 1).addDays(day);
+    for (int i = 23; i < 43; ++i)
+      text += QString::asprintf("%3d/%02d/%4d", date.day(), date.month(), date.year()).toLatin1() +
+              lines[i].mid(11, 12) + QString::asprintf("%7.3f", 0.1 + day / 1000.0).toLatin1() + lines[i].mid(30) +
+              "\n";
+    text += "\n";
+  }
+  dir.write("R2001.VAP", text.toStdString());
+  QFile in(QString::fromStdString(RichFolder + "VADO.KEY"));
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  QByteArray key = in.readAll();
+  key.replace("PATH    = ''", QByteArray("PATH    = '") + dir.file("").c_str() + "'");
+  dir.write("DAILY.KEY", key.toStdString());
+
+  test::ScriptedDialogs d;
+  TfrmWaterTypes w;
+  for (int n = 1; n <= 3; ++n) w.Runs[std::size_t(n)].KeyFileNameEdit->setText(QString::fromStdString(dir.file("DAILY.KEY")));
+  w.KeyFile1LoadBtnClick();
+  w.KeyFile2LoadBtnClick();
+  w.KeyFile3LoadBtnClick();
+  SetPeriod(w, QDate(2001, 1, 1), QDate(2001, 12, 31));
+  w.LoadVapBtnClick();
+  ASSERT_TRUE(d.shown.empty());
+  ASSERT_EQ(w.totalProfiles(1), 365);
+  for (int n = 1; n <= 3; ++n) {
+    w.Runs[std::size_t(n)].NofTStepsSpinEdit->setValue(0);
+    w.Runs[std::size_t(n)].NofStepsSpinEdit->setValue(100);
+  }
+  w.VAPRadioGroup->setItemIndex(1);
+  QElapsedTimer timer;
+  timer.start();
+  w.ShowGraphBtnClick();
+  EXPECT_LT(timer.elapsed(), 3000);
+  ASSERT_EQ(w.cells(1).size(), 36500u);
+  // The driest cell (0.100 on 1 January) black, the wettest (0.464 on
+  // 31 December) full red.
+  EXPECT_EQ(w.Charts[1].Image.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(w.Charts[1].Image.pixel(364, 99), qRgb(255, 0, 0));
 }
