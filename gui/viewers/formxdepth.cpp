@@ -18,6 +18,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/guiutil.h"
+#include "shell/pictures.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
 #include "viewers/outputreaders.h"
@@ -117,7 +118,13 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   Run2 = newRunPanel(2, QStringLiteral("Key file #2:"), Qt::blue);
   leftLayout->addWidget(Run1.Panel);
   leftLayout->addWidget(Run2.Panel);
-  leftLayout->addStretch();
+  // The picture below the panels takes the room that is left, also that of
+  // the second panel when only one run is shown.
+  Picture = new QLabel;
+  Picture->setObjectName(QStringLiteral("Picture"));
+  Picture->setPixmap(VadoPicture(2));
+  Picture->setAlignment(Qt::AlignCenter);
+  leftLayout->addWidget(Picture, 1);
   graphLayout->addWidget(LeftPanel);
 
   Profchart1 = new QCustomPlot;

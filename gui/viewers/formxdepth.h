@@ -92,6 +92,7 @@ class TfrmXDepth : public QDialog {
   QWidget* tbshtProperties;
   QWidget* tbshtObservations;
   QWidget* LeftPanel;
+  QLabel* Picture;  // the soil column below the run panels
   TRunPanel Run1, Run2;
   QCustomPlot* Profchart1;
   QCPGraph* Pro1LineSeries1;

@@ -69,6 +69,8 @@ TEST(FormXDepth, OneRunStepsThroughItsProfiles) {
   EXPECT_EQ(w.Run1.ProfileGauge->minimum(), 1);
   EXPECT_EQ(w.Run1.ProfileGauge->maximum(), 36);
   EXPECT_TRUE(w.Run2.Panel->isHidden());
+  ASSERT_NE(w.Picture, nullptr);
+  EXPECT_FALSE(w.Picture->pixmap().isNull());
   EXPECT_FALSE(w.Pro1LineSeries2->visible());
   EXPECT_EQ(w.Profchart1->xAxis2->label(), "Pressure head (cm)");
   EXPECT_EQ(w.Profchart1->yAxis->label(), "Depth (cm)");
