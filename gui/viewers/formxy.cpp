@@ -413,24 +413,19 @@ void TfrmXY::scatter() {
   const int cy = soilY ? compartmentAt(RoleY1Run1.Profile, Y1SoilDepth) : 0;
   if ((soilX && cx == 0) || (soilY && cy == 0)) return;
   const bool sameClass = VariableKind(XVar) == VariableKind(Y1Var);
-  const int lastSlot = std::min({RangeX.LastSlot, xReader->NumYears, yReader->NumYears, MaxYearSlots});
+  const int lastSlot = std::min({RangeX.LastSlot, xReader->NumYears, MaxYearSlots});
   for (int s = std::max(1, RangeX.FirstSlot); s <= lastSlot; ++s) {
-    // Only the positions that both readers hold a record at.
-    int last = std::min(xReader->NumDays[s], yReader->NumDays[s]);
+    int last = xReader->NumDays[s];
     if (s == RangeX.LastSlot) last = std::min(last, RangeX.LastRecord);
     const int first = s == RangeX.FirstSlot ? std::max(1, RangeX.FirstRecord) : 1;
     for (int r = first; r <= std::min(last, MaxRecords); ++r) {
-      int sx = s, rx = r, sy = s, ry = r;
-      if (!sameClass) {
-        // Records matched by calendar day: the later of the two dates is
-        // looked up in the reader of the earlier one (a daily reader holds
-        // it whatever day its period starts on).
-        const QDate& dateX = xReader->Dates[s][r];
-        const QDate& dateY = yReader->Dates[s][r];
-        if (dateX < dateY && !RecordOfDate(*xReader, dateY, sx, rx)) continue;
-        if (dateX > dateY && !RecordOfDate(*yReader, dateX, sy, ry)) continue;
-      }
-      const double x = roleValue(RoleX, XVar, sx, rx, cx);
+      // Readers of one class hold the same records: the positions both
+      // hold. Other classes are matched by calendar day: the Y record of X's
+      // date, wherever it lies, since the weather's year slots are calendar
+      // years and the others' agricultural years.
+      int sy = s, ry = r;
+      if (sameClass ? r > yReader->NumDays[s] : !RecordOfDate(*yReader, xReader->Dates[s][r], sy, ry)) continue;
+      const double x = roleValue(RoleX, XVar, s, r, cx);
       const double y = roleValue(RoleY1Run1, Y1Var, sy, ry, cy);
       if ((IsCrop(XVar) && x == 0) || (IsCrop(Y1Var) && y == 0)) continue;
       XYPointSeries1->addData(x, y);

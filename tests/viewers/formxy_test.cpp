@@ -497,3 +497,41 @@ TEST(FormXY, ObservationsBeyondTheSeriesWidenOnlyTheAutomaticEnds) {
   EXPECT_GE(w.XY_Chart->yAxis->range().upper, 9.5);
   EXPECT_DOUBLE_EQ(w.XY_Chart->yAxis->range().lower, -1);
 }
+
+TEST(FormXY, ScatterPairsEveryDayWhenTheAgriculturalYearStartsInApril) {
+  // 1 April 1997 to 31 March 1999 with FMAY = 4: the weather's year slots
+  // are 1997 (275 days), 1998 and 1999 (90 days), the balance's two
+  // agricultural years of 365 days. Day i of the period has rain i and a
+  // gross rain of 2 × i.
+  test::ScriptedDialogs quiet;
+  const QDate start(1997, 4, 1), end(1999, 3, 31);
+  TMeteoObject meteo(TKeyObject(), start, end);
+  TWBAObject wba(TKeyObject(), start, end);
+  meteo.NumYears = 3;
+  wba.NumYears = 2;
+  for (int i = 1; i <= int(start.daysTo(end)) + 1; ++i) {
+    const QDate day = start.addDays(i - 1);
+    const int ms = day.year() - 1996, mr = int(QDate(day.year(), 1, 1).daysTo(day)) + 1 - (ms == 1 ? 90 : 0);
+    meteo.NumDays[ms] = mr;
+    meteo.Dates[ms][mr] = day;
+    meteo.Rain[ms][mr] = float(i);
+    const int ws = i <= 365 ? 1 : 2, wr = i <= 365 ? i : i - 365;
+    wba.NumDays[ws] = wr;
+    wba.Dates[ws][wr] = day;
+    wba.GrossRain[ws][wr] = float(2 * i);
+  }
+  for (const bool weatherOnX : {true, false}) {
+    TXYGraphSettings s;
+    s.Cumulative = true;
+    s.XVar = weatherOnX ? 8 : 26;
+    s.Y1Var = weatherOnX ? 26 : 8;
+    s.X.Meteo = s.Y1Run1.Meteo = &meteo;
+    s.X.WBA = s.Y1Run1.WBA = &wba;
+    s.RangeX = weatherOnX ? RangeOf(meteo) : RangeOf(wba);
+    TfrmXY w(s);
+    w.FormActivate();
+    const auto p = Points(w.XYPointSeries1);
+    EXPECT_EQ(p.size(), 730u) << weatherOnX;
+    for (const auto& [x, y] : p) EXPECT_DOUBLE_EQ(weatherOnX ? y : x, 2 * (weatherOnX ? x : y));
+  }
+}
