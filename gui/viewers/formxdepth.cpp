@@ -434,7 +434,7 @@ void TfrmXDepth::Timer2Timer() {
 
 void TfrmXDepth::Print1BtnClick() { PrintChart(this, Profchart1, QPageLayout::Portrait); }
 
-void TfrmXDepth::CopyChartBtnClick() { CopyChart(Profchart1); }
+void TfrmXDepth::CopyChartBtnClick() { CopyChart(Profchart1, Qt::white); }
 
 void TfrmXDepth::SaveBtnClick() {
   if (ChooseExportFile(this, QString(), QString(), ExportFileName)) WriteTextExport();

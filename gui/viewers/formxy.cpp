@@ -478,7 +478,7 @@ void TfrmXY::RegresBtnClick() {
 
 void TfrmXY::PrintButtonClick() { PrintChart(this, XY_Chart, QPageLayout::Landscape); }
 
-void TfrmXY::CopyChartBtnClick() { CopyChart(XY_Chart); }
+void TfrmXY::CopyChartBtnClick() { CopyChart(XY_Chart, palette().color(QPalette::Button)); }
 
 void TfrmXY::SavePlotBtnClick() {
   if (ChooseExportFile(this, QStringLiteral("text files (*.txt)|*.txt"), QStringLiteral("txt"), ExportFileName))

@@ -49,13 +49,12 @@ void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation or
   printer.setPageOrientation(before);
 }
 
-void CopyChart(QCustomPlot* chart) {
-  const QBrush own = chart->background();
+void CopyChart(QCustomPlot* chart, const QColor& ownColour) {
   const QColor parentColour =
       chart->parentWidget() ? chart->parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
   chart->setBackground(parentColour);
   QApplication::clipboard()->setPixmap(chart->toPixmap());
-  chart->setBackground(own);
+  chart->setBackground(ownColour);
 }
 
 bool ChooseExportFile(QWidget* parent, const QString& filter, const QString& defaultExtension,

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QColor;
 class QCPAxis;
 class QCustomPlot;
 class QGridLayout;
@@ -27,8 +28,9 @@ QDate DaysToDate(double days);
 // Prints the chart on the default printer in the given orientation, which is
 // restored afterwards; no print dialog.
 void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation);
-// Copies the chart to the clipboard as a bitmap, drawn on its parent's colour.
-void CopyChart(QCustomPlot* chart);
+// Copies the chart to the clipboard as a bitmap, drawn on its parent's
+// colour; the chart then gets its own colour back.
+void CopyChart(QCustomPlot* chart, const QColor& ownColour);
 
 // "Save as Text": the save dialog pre-filled with exportFileName, then, for an
 // existing file, "Is it O.K to overwrite the file?". True when the file is to

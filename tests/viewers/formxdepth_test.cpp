@@ -105,6 +105,11 @@ TEST(FormXDepth, OneRunStepsThroughItsProfiles) {
   w.Reset1BtnClick();
   EXPECT_EQ(w.stepPosition(1).Step, 1);
   EXPECT_EQ(w.Pro1LineSeries1->name(), "10 Jan 2001");
+
+  // Copying to the clipboard leaves the chart in its own colour.
+  const QRgb own = w.Profchart1->toPixmap(40, 40).toImage().pixel(0, 0);
+  w.CopyChartBtnClick();
+  EXPECT_EQ(w.Profchart1->toPixmap(40, 40).toImage().pixel(0, 0), own);
 }
 
 TEST(FormXDepth, StepsAcrossAYearSlot) {

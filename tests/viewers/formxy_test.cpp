@@ -3,7 +3,9 @@
 // expected values are read off the files' columns by hand.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -534,4 +536,13 @@ TEST(FormXY, ScatterPairsEveryDayWhenTheAgriculturalYearStartsInApril) {
     EXPECT_EQ(p.size(), 730u) << weatherOnX;
     for (const auto& [x, y] : p) EXPECT_DOUBLE_EQ(weatherOnX ? y : x, 2 * (weatherOnX ? x : y));
   }
+}
+
+TEST(FormXY, CopyToClipBoardGivesTheChartItsOwnColourBack) {
+  TfrmXY w(TimeSeries(0));
+  w.FormActivate();
+  const QRgb own = w.XY_Chart->toPixmap(40, 40).toImage().pixel(0, 0);
+  w.CopyChartBtnClick();
+  EXPECT_EQ(QApplication::clipboard()->image().pixel(0, 0), w.tbshtGraph->palette().color(QPalette::Window).rgb());
+  EXPECT_EQ(w.XY_Chart->toPixmap(40, 40).toImage().pixel(0, 0), own);
 }
