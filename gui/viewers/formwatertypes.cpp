@@ -41,6 +41,8 @@ bool InvertColors = false;
 const QString KeyFilter = QStringLiteral("Key files (*.key)|*.key|All files (*.*)|*.*");
 const char* const Ordinals[] = {"", "first", "second", "third"};
 const QColor LightYellow(255, 255, 225);
+// The bottom wall, the one seen behind a grid looked at from above.
+const QColor LightCyan(224, 255, 255);
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 QPushButton* Button(const QString& name, const QString& caption, const QString& hint = {}) {
@@ -711,7 +713,7 @@ void TfrmWaterTypes::CheckBoxSC1Click(int chart) {
 
 void TfrmWaterTypes::CheckBoxSW1Click(int chart) {
   TChartPage& c = Charts[std::size_t(chart)];
-  c.Chart->axisRect()->setBackground(c.CheckBoxSW->isChecked() ? QBrush(LightYellow) : QBrush(Qt::NoBrush));
+  c.Chart->axisRect()->setBackground(c.CheckBoxSW->isChecked() ? QBrush(LightCyan) : QBrush(Qt::NoBrush));
   c.Chart->replot();
 }
 

@@ -282,6 +282,8 @@ TEST(FormWaterTypes, OneCellGridAndChartOptions) {
   w.CheckBox2D1Click(1);
   EXPECT_FALSE(c.Chart->yAxis->rangeReversed());
   EXPECT_TRUE(w.Charts[2].Chart->yAxis->rangeReversed());
+  // The walls show behind a hidden surface, apart from the chart's colour.
+  EXPECT_NE(c.Chart->axisRect()->backgroundBrush().color(), QColor(255, 255, 225));
   c.CheckBoxSW->setChecked(false);
   w.CheckBoxSW1Click(1);
   EXPECT_EQ(c.Chart->axisRect()->backgroundBrush().style(), Qt::NoBrush);
