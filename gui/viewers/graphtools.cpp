@@ -45,6 +45,8 @@ void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation or
     painter.scale(scale, scale);
     chart->toPainter(&painter, chart->width(), chart->height());
     painter.end();
+  } else {
+    errorBox(parent, QStringLiteral("The chart could not be printed."));
   }
   printer.setPageOrientation(before);
 }

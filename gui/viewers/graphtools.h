@@ -26,7 +26,8 @@ double DateToDays(const QDate& date);
 QDate DaysToDate(double days);
 
 // Prints the chart on the default printer in the given orientation, which is
-// restored afterwards; no print dialog.
+// restored afterwards; no print dialog. A printer that cannot be printed on
+// is reported.
 void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation);
 // Copies the chart to the clipboard as a bitmap, drawn on its parent's
 // colour; the chart then gets its own colour back.

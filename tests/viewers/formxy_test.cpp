@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QTableWidget>
 #include <memory>
 #include <qcustomplot.h>
@@ -545,4 +546,14 @@ TEST(FormXY, CopyToClipBoardGivesTheChartItsOwnColourBack) {
   w.CopyChartBtnClick();
   EXPECT_EQ(QApplication::clipboard()->image().pixel(0, 0), w.tbshtGraph->palette().color(QPalette::Window).rgb());
   EXPECT_EQ(w.XY_Chart->toPixmap(40, 40).toImage().pixel(0, 0), own);
+}
+
+TEST(FormXY, PrintingWithoutAPrinterIsReported) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  TfrmXY w(TimeSeries(0));
+  w.FormActivate();
+  test::ScriptedDialogs d;
+  w.PrintButtonClick();
+  ASSERT_EQ(d.shown.size(), 1u);
+  EXPECT_EQ(d.shown[0].kind, BoxKind::Error);
 }
