@@ -241,7 +241,10 @@ TfrmDRB::TfrmDRB(QWidget* parent) : EditorForm(drbKind(), parent) {
     auto* pageLayout = new QHBoxLayout(page);
     l.group = new QGroupBox(QStringLiteral("Parameters"), page);
     l.group->setObjectName(QLatin1String(n.group));
-    auto* groupLayout = new QVBoxLayout(l.group);
+    // The channel group stands inside the level's group, so that a level
+    // above the number of levels hides with all of its controls.
+    auto* groupLayout = new QHBoxLayout(l.group);
+    auto* parameters = new QVBoxLayout;
     auto* form = new QFormLayout;
     l.drares = makeEdit(l.group, form, n.drares, QStringLiteral("Drainage resistance [d]:"), QStringLiteral("10.0..1E5"));
     l.infres =
@@ -256,14 +259,15 @@ TfrmDRB::TfrmDRB(QWidget* parent) : EditorForm(drbKind(), parent) {
     l.swdtyp->addItems({QStringLiteral("tube"), QStringLiteral("channel")});
     form->addRow(QStringLiteral("Type of drainage medium is:"), l.swdtyp);
     l.spacing = makeEdit(l.group, form, n.spacing, QStringLiteral("Drain spacing [m]"), QStringLiteral("1.0..1000.0"));
-    groupLayout->addLayout(form);
+    parameters->addLayout(form);
     auto* depthGroup = new QGroupBox(QStringLiteral("Depth of bottom of drainage medium"), l.group);
     auto* depthForm = new QFormLayout(depthGroup);
     l.zbotdr = makeEdit(depthGroup, depthForm, n.zbotdr, QStringLiteral("Depth of bottom of tube/channel [-cm]"),
                         QStringLiteral("-1000.0..0.0"));
-    groupLayout->addWidget(depthGroup);
-    groupLayout->addStretch();
-    l.ditch = new QGroupBox(QStringLiteral("Water level in channel as a function of time"), page);
+    parameters->addWidget(depthGroup);
+    parameters->addStretch();
+    groupLayout->addLayout(parameters, 1);
+    l.ditch = new QGroupBox(QStringLiteral("Water level in channel as a function of time"), l.group);
     l.ditch->setObjectName(QLatin1String(n.ditch));
     auto* ditchLayout = new QVBoxLayout(l.ditch);
     l.grid = makeGrid(l.ditch, n.grid, ChannelRows, 3);
@@ -274,8 +278,8 @@ TfrmDRB::TfrmDRB(QWidget* parent) : EditorForm(drbKind(), parent) {
     buttons->addWidget(l.show);
     ditchLayout->addWidget(l.grid, 1);
     ditchLayout->addLayout(buttons);
-    pageLayout->addWidget(l.group, 1);
-    pageLayout->addWidget(l.ditch, 1);
+    groupLayout->addWidget(l.ditch, 1);
+    pageLayout->addWidget(l.group);
     M3TabbedNotebook->addTab(page, QStringLiteral("Level ") + QString::number(i + 1));
 
     const int level = i + 1;

@@ -269,6 +269,12 @@ TEST(FormDRB, MethodChangeAndLoadSetTheLevelsToOne) {
   EXPECT_TRUE(f.M3TabbedNotebook->isHidden());
   f.Level_[2].swdtyp->setCurrentIndex(1);
   EXPECT_FALSE(f.Level_[2].ditch->isHidden());
+  // A channel level above the number of levels hides with its channel table.
+  f.MethodComboBox->setCurrentIndex(2);
+  f.NRLEVSSpinEdit->setValue(2);
+  EXPECT_FALSE(f.Level_[2].ditch->isVisibleTo(&f));
+  f.NRLEVSSpinEdit->setValue(3);
+  EXPECT_TRUE(f.Level_[2].ditch->isVisibleTo(&f));
 }
 
 TEST(FormDRB, Graphs) {
