@@ -81,6 +81,18 @@ QBoxLayout* CropEditor::addPage(const QString& caption) {
   return layout;
 }
 
+QBoxLayout* CropEditor::addColumn(QBoxLayout* layout) {
+  auto* column = new QVBoxLayout;
+  layout->addLayout(column);
+  return column;
+}
+
+QBoxLayout* CropEditor::addRow(QBoxLayout* layout) {
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  return row;
+}
+
 QGridLayout* CropEditor::addGroup(QBoxLayout* layout, const QString& caption, const QString& name) {
   auto* box = new QGroupBox(caption);
   if (!name.isEmpty()) box->setObjectName(name);
@@ -98,6 +110,9 @@ QLineEdit* CropEditor::addEdit(QGridLayout* group, const QString& key, const QSt
   auto* e = new QLineEdit;
   e->setObjectName(key + QStringLiteral("Edit"));
   e->setToolTip(hint);
+  // A number needs no more room than this; a lone group would stretch it
+  // across the page.
+  e->setMaximumWidth(120);
   l->setBuddy(e);
   group->addWidget(l, row, 0);
   group->addWidget(e, row, 1);
@@ -116,6 +131,10 @@ CropTable& CropEditor::addTable(QBoxLayout* layout, const QString& key, const QS
   grid->setToolTip(hint);
   grid->verticalHeader()->hide();
   SetRowCount(grid, dataRows + 1);
+  grid->setHorizontalHeaderLabels(headings);
+  // Two columns of numbers: the grid takes their width, not the caption's.
+  FitColumns(grid);
+  grid->setMaximumWidth(grid->minimumWidth());
   boxLayout->addWidget(grid);
   auto* buttons = new QHBoxLayout;
   auto* clear = new QPushButton(QStringLiteral("Clear"), box);

@@ -91,6 +91,10 @@ class CropEditor : public EditorForm {
 
   // A page of the notebook with a vertical layout.
   QBoxLayout* addPage(const QString& caption);
+  // A column or a row of groups inside layout: pages that hold many groups
+  // stack some of them so that the editor fits a 1280x800 screen.
+  QBoxLayout* addColumn(QBoxLayout* layout);
+  QBoxLayout* addRow(QBoxLayout* layout);
   // A group box in layout with a grid layout of label and edit rows.
   QGridLayout* addGroup(QBoxLayout* layout, const QString& caption, const QString& name = QString());
   // A label and its edit ("<key>Edit", "<key>Label") in the next row of

@@ -55,7 +55,8 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
 
   // Page 1: phenology.
   QBoxLayout* page = addPage(QStringLiteral("Page 1"));
-  QGridLayout* g = addGroup(page, QStringLiteral("Phenology"));
+  QBoxLayout* column = addColumn(page);
+  QGridLayout* g = addGroup(column, QStringLiteral("Phenology"));
   IDSLComboBox = new QComboBox;
   IDSLComboBox->setObjectName(QStringLiteral("IDSLComboBox"));
   IDSLComboBox->addItems({QStringLiteral("temperature"), QStringLiteral("daylength"), QStringLiteral("both")});
@@ -68,12 +69,14 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
   addEdit(g, "DVSEND", "Development stage at harvest", "0.0..2.2", 0, 2, 2);
   addTable(page, "DTSMTB", "DTSM", "Average Daily Temperature  - Daily incr. in Temperature SuM",
            {"ADT [C]", "DTSM [C]"}, "0.0..100.0,0.0..100.0", 15, 2, 2, "DTSMClearBtn", "DTSMShowBtn");
+  column->addWidget(image("Image1", "Development stage: 0 at emergence, 1 at anthesis, 2 at maturity."));
+  column->addStretch();
   page->addWidget(CommentsGroupBox);
-  page->addWidget(image("Image1", "Development stage: 0 at emergence, 1 at anthesis, 2 at maturity."));
 
   // Page 2: initial values, crop factor or height, green area.
   page = addPage(QStringLiteral("Page 2"));
-  g = addGroup(page, QStringLiteral("Initial"));
+  column = addColumn(page);
+  g = addGroup(column, QStringLiteral("Initial"));
   addEdit(g, "TDWI", "Initial total crop dry weight [kg/ha]", "0.0..10000.0", 0, 10000, 3);
   addEdit(g, "LAIEM", "Leaf area index at emergence [m2/m2]", "0.0..10.0", 0, 12, 4);
   addEdit(g, "RGRLAI", "Maximum relative increase in LAI [m2/m2/d]", "0.0..1.0", 0, 1, 5);
@@ -90,7 +93,7 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
   cfLayout->insertWidget(0, rdbtnCF);
   connect(rdbtnCF, &QRadioButton::clicked, this, &TfrmCRPD::rdbtnCFClick);
   connect(rdbtnCH, &QRadioButton::clicked, this, &TfrmCRPD::rdbtnCHClick);
-  g = addGroup(page, QStringLiteral("Green area"));
+  g = addGroup(column, QStringLiteral("Green area"));
   addEdit(g, "SPA", "Specific pod area [ha/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "SSA", "Specific stem area [ha/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "SPAN", "Life span of leaves under optimum conditions [d]", "0.0..366.0", 0, 366, 2);
@@ -99,21 +102,23 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
            "SLAClearBtn", "SLAShowBtn");
 
   // Page 3: assimilation.
-  page = addPage(QStringLiteral("Page 3"));
+  page = addColumn(addPage(QStringLiteral("Page 3")));
   g = addGroup(page, QStringLiteral("Assimilation "));
+  QBoxLayout* row = addRow(page);
   addEdit(g, "KDIF", "Extinction coefficient for diffuse visible light:", "0.0..2.0", 0, 2, 2);
   addEdit(g, "KDIR", "Extinction coefficient for direct  visible light:", "0.0..2.0", 0, 2, 2);
   addEdit(g, "EFF", "Light use efficiency single leaf [kg/ha/hr/(Jm2s)]:", "0.0..10.0", 0, 10, 2);
-  addTable(page, "AMAXTB", "AMAX", "DVS [-] -- AMAX [kg/ha/hr]", {DVS, "AMAX"}, "0.0..2.0, 0.0..100.0", 15, 2, 3,
+  addTable(row, "AMAXTB", "AMAX", "DVS [-] -- AMAX [kg/ha/hr]", {DVS, "AMAX"}, "0.0..2.0, 0.0..100.0", 15, 2, 3,
            "AMAXClearBtn", "AMAXShowBtn");
-  addTable(page, "TMPFTB", "TMPF", "Average Day Temp. [C] -- Reduction factor of AMAX [-]", {"ADT", "TMPF"},
+  addTable(row, "TMPFTB", "TMPF", "Average Day Temp. [C] -- Reduction factor of AMAX [-]", {"ADT", "TMPF"},
            "-10.0..50.0, 0.0..1.0", 15, 2, 3, "TMPFClearBtn", "TMPFShowBtn");
-  addTable(page, "TMNFTB", "TMNF", "Minimum Temp. [C] -- Reduction factor of AMAX [-]", {"MDT", "TMNF"},
+  addTable(row, "TMNFTB", "TMNF", "Minimum Temp. [C] -- Reduction factor of AMAX [-]", {"MDT", "TMNF"},
            "-10.0..50.0, 0.0..1.0", 15, 2, 3, "TMNFClearBtn", "TMNFShowBtn");
 
   // Page 4: respiration and conversion.
   page = addPage(QStringLiteral("Page 4"));
-  g = addGroup(page, QStringLiteral("Maintenance respiration"));
+  column = addColumn(page);
+  g = addGroup(column, QStringLiteral("Maintenance respiration"));
   addEdit(g, "Q10", "Relative increase in respiration rate with temperature [/10C]", "", 0, 5, 4);
   auto* rates = new QGroupBox(QStringLiteral("Relative maintenance respiration rate [kgCH2O/kg/d] of......"));
   auto* ratesLayout = new QGridLayout(rates);
@@ -124,14 +129,14 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
   addEdit(ratesLayout, "RMS", "...stems", "0.0..1.0", 0, 1, 4);
   addTable(page, "RFSETB", "RFSE", "DVS [-] -- Reduction Factor for SEnescence [-]", {DVS, "RFSE"}, DVSHint, 15, 2,
            2, "RFSEClearBtn", "RFSEShowBtn");
-  g = addGroup(page, QStringLiteral("Conversion of assimilates into biomass"));
+  g = addGroup(column, QStringLiteral("Conversion of assimilates into biomass"));
   addEdit(g, "CVL", "Efficiency of conversion into leaves [kg/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "CVO", "idem into storage organ dry matter [kg/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "CVR", "Efficiency of conversion into root dry matter [kg/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "CVS", "idem into stem dry matter [kg/kg]", "0.0..1.0", 0, 1, 4);
 
   // Page 5: partitioning.
-  page = addPage(QStringLiteral("Page 5"));
+  page = addColumn(addPage(QStringLiteral("Page 5")));
   auto* above = new QGroupBox(QStringLiteral(
       "Fraction of total above ground dry matter increase [-] partitioned to the ... as a function of DeVelopment "
       "Stage [-]"));
@@ -147,25 +152,35 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
                            "Fraction of total dry matter increase [-] partitioned to the Roots as a function of "
                            "DeVelopment Stage [-]",
                            {DVS, "FR"}, DVSHint, 15, 2, 2, "FRClearBtn", "FRShowBtn");
+  // The illustrations stand beside the roots' table, so that the page keeps
+  // the height of two tables.
   auto* frLayout = qobject_cast<QVBoxLayout*>(fr.grid->parentWidget()->layout());
-  frLayout->addWidget(image("Image2", "FR: share of the roots in the total increase."));
-  frLayout->addWidget(image("Image3", "FL: share of the leaves in the increase above ground."));
-  frLayout->addWidget(image("Image4", "FS: share of the stems in the increase above ground."));
-  frLayout->addWidget(image("Image5", "FO: share of the storage organs in the increase above ground."));
+  auto* frRow = new QHBoxLayout;
+  frLayout->insertLayout(0, frRow);
+  frRow->addWidget(fr.grid);
+  auto* images = new QVBoxLayout;
+  frRow->addLayout(images, 1);
+  images->addWidget(image("Image2", "FR: share of the roots in the total increase."));
+  images->addWidget(image("Image3", "FL: share of the leaves in the increase above ground."));
+  images->addWidget(image("Image4", "FS: share of the stems in the increase above ground."));
+  images->addWidget(image("Image5", "FO: share of the storage organs in the increase above ground."));
+  images->addStretch();
 
   // Page 6: death rates and rooting.
-  page = addPage(QStringLiteral("Page 6"));
-  g = addGroup(page, QStringLiteral("Death Rates"));
+  page = addColumn(addPage(QStringLiteral("Page 6")));
+  row = addRow(page);
+  g = addGroup(row, QStringLiteral("Death Rates"));
   addEdit(g, "PERDL", "Maximum relative death rate of leaves due to water stress [/d]:", "0.0..3.0", 0, 3, 3);
-  addTable(page, "RDRRTB", "RDRR", "DVS [-] -- Relative Death Rate of Roots [kg/kg/d]", {DVS, "RDRR"}, DVSHint, 15,
+  addTable(row, "RDRRTB", "RDRR", "DVS [-] -- Relative Death Rate of Roots [kg/kg/d]", {DVS, "RDRR"}, DVSHint, 15,
            4, 4, "RDRRClearBtn", "RDRRShowBtn");
-  addTable(page, "RDRSTB", "RDRS", "DVS [-] --  Relative Death Rate of Stems [kg/kg/d]", {DVS, "RDRS"}, DVSHint, 15,
+  addTable(row, "RDRSTB", "RDRS", "DVS [-] --  Relative Death Rate of Stems [kg/kg/d]", {DVS, "RDRS"}, DVSHint, 15,
            4, 4, "RDRSClearBtn", "RDRSShowBtn");
-  g = addGroup(page, QStringLiteral("Rooting"));
+  row = addRow(page);
+  g = addGroup(row, QStringLiteral("Rooting"));
   addEdit(g, "RDI", "Initial rooting depth [cm]:", "0.0..1000.0", 0, 1000, 2);
   addEdit(g, "RRI", "Maximum daily increase in rooting depth [cm/d]:", "0.0..100.0", 0, 100, 2);
   addEdit(g, "RDC", "Maximum rooting depth of crop/cultivar [cm]", "0.0..1000.0", 0, 1000, 2);
-  addTable(page, "RDCTB", "RDC", "Root distribution", {"Rdepth", "Rdens"}, "0.0..1.0, 0.0..1.0", 11, 2, 2,
+  addTable(row, "RDCTB", "RDC", "Root distribution", {"Rdepth", "Rdens"}, "0.0..1.0, 0.0..1.0", 11, 2, 2,
            "RDCClearBtn", "RDCShowBtn");
 
   // Page 7: water and salt stress.

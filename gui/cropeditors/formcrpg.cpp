@@ -49,44 +49,48 @@ TfrmCrpG::TfrmCrpG(QWidget* parent)
 
   // Page 1: initial values, green area, rooting, comments.
   QBoxLayout* page = addPage(QStringLiteral("Page 1"));
-  QGridLayout* g = addGroup(page, QStringLiteral("Initial"));
+  QBoxLayout* column = addColumn(page);
+  QGridLayout* g = addGroup(column, QStringLiteral("Initial"));
   addEdit(g, "TDWI", "Initial total crop dry weight [kg/ha]", "0.0..10000.0", 0, 10000, 2);
   addEdit(g, "LAIEM", "Leaf area index at emergence [ha/ha]", "0.0..10.0", 0, 10, 4);
   addEdit(g, "RGRLAI", "Maximum relative increase in LAI [ha/ha/d]", "0.0..1.0", 0, 1, 5);
-  g = addGroup(page, QStringLiteral("Green area"));
+  g = addGroup(column, QStringLiteral("Green area"));
   addEdit(g, "SSA", "Specific stem area [ha/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "SPAN", "Life span of leaves under optimum conditions [d]", "0.0..366.0", 0, 366, 2);
   addEdit(g, "TBASE", "Lower threshold temperature for ageing of leaves [C]", "-10.0..30.0", -10, 30, 2);
-  addTable(page, "SLATB", "SLA", "Daynumber -- Specific Leaf Area [ha/kg]", {Daynr, "SLA"}, "1..366, 0.0..1.0", 15, 2,
-           4, "SLAClearBtn", "SLAShowBtn");
-  g = addGroup(page, QStringLiteral("Rooting"));
+  g = addGroup(column, QStringLiteral("Rooting"));
   addEdit(g, "RDI", "Initial rooting depth [cm]", "0.0..1000.0", 0, 1000, 2);
   addEdit(g, "RRI", "Maximum daily increase in rooting depth [cm/d]", "0.0..100.0", 0, 100, 2);
   addEdit(g, "RDC", "Maximum rooting depth of crop/cultivar [cm]", "0.0..1000.0", 0, 1000, 2);
-  addTable(page, "RDCTB", "RDC", "Root Distribution", {"Rdepth", "Rdens"}, "0.0..1.0, 0.0..1.0", 11, 2, 2,
+  addTable(page, "SLATB", "SLA", "Daynumber -- Specific Leaf Area [ha/kg]", {Daynr, "SLA"}, "1..366, 0.0..1.0", 15, 2,
+           4, "SLAClearBtn", "SLAShowBtn");
+  column = addColumn(page);
+  addTable(column, "RDCTB", "RDC", "Root Distribution", {"Rdepth", "Rdens"}, "0.0..1.0, 0.0..1.0", 11, 2, 2,
            "RDCClearBtn", "RDCShowBtn");
-  page->addWidget(CommentsGroupBox);
+  column->addWidget(CommentsGroupBox);
 
   // Page 2: assimilation.
-  page = addPage(QStringLiteral("Page 2"));
+  page = addColumn(addPage(QStringLiteral("Page 2")));
   g = addGroup(page, QStringLiteral("Assimilation "));
   addEdit(g, "KDIF", "Extinction coefficient for diffuse visible light", "0.0..2.0", 0, 2, 2);
   addEdit(g, "KDIR", "Extinction coefficient for direct  visible light", "0.0..2.0", 0, 2, 2);
   addEdit(g, "EFF", "Light use efficiency single leaf [kg /ha/hr/(Jm2s)]", "0.0..10.0", 0, 10, 2);
-  addTable(page, "TMPFTB", "TMPF", "Average  Day Temp. [C] -- Reduction factor of AMAX [-]", {"ADT", "TMPF"}, "", 15,
+  QBoxLayout* row = addRow(page);
+  addTable(row, "TMPFTB", "TMPF", "Average  Day Temp. [C] -- Reduction factor of AMAX [-]", {"ADT", "TMPF"}, "", 15,
            2, 2, "TMPFClearBtn", "TMPFShowBtn");
-  addTable(page, "TMNFTB", "TMNF", "Minimum Day Temp. [C] -- Reduction factor of AMAX [-]", {"MDT", "TMNF"},
+  addTable(row, "TMNFTB", "TMNF", "Minimum Day Temp. [C] -- Reduction factor of AMAX [-]", {"MDT", "TMNF"},
            "-10.0..50.0, 0.0..1.0", 15, 2, 2, "TMNFClearBtn", "TMNFShowBtn");
-  addTable(page, "AMAXTB", "AMAX", "Daynumber -- Maximum CO2 ass. rate [kg/ha/hr]", {Daynr, "AMAX"},
+  addTable(row, "AMAXTB", "AMAX", "Daynumber -- Maximum CO2 ass. rate [kg/ha/hr]", {Daynr, "AMAX"},
            "1.0..366.0, 0.0..100.0", 15, 2, 2, "AMAXClearBtn", "AMAXShowBtn");
 
   // Page 3: conversion and respiration.
   page = addPage(QStringLiteral("Page 3"));
-  g = addGroup(page, QStringLiteral("Conversion of assimilates into biomass"));
+  column = addColumn(page);
+  g = addGroup(column, QStringLiteral("Conversion of assimilates into biomass"));
   addEdit(g, "CVL", "Efficiency of conversion into leaves [kg/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "CVR", "Efficiency of conversion into root dry matter [kg/kg]", "0.0..1.0", 0, 1, 4);
   addEdit(g, "CVS", "idem into stem dry matter [kg/kg]", "0.0..1.0", 0, 1, 4);
-  g = addGroup(page, QStringLiteral("Maintenance respiration"));
+  g = addGroup(column, QStringLiteral("Maintenance respiration"));
   addEdit(g, "Q10", "Relative increment in respiration rate per 10 degr. temp. increase [-]", "0.0..5.0", 0, 5, 4);
   auto* rates = new QGroupBox(QStringLiteral("Relative maintenance respiration rate [kgCH2O/kg/d] of......"));
   auto* ratesLayout = new QGridLayout(rates);
@@ -98,7 +102,7 @@ TfrmCrpG::TfrmCrpG(QWidget* parent)
            2, 4, "RFSEClearBtn", "RFSEShowBtn");
 
   // Page 4: partitioning and death rates.
-  page = addPage(QStringLiteral("Page 4"));
+  page = addColumn(addPage(QStringLiteral("Page 4")));
   auto* fractions = new QGroupBox(QStringLiteral("Daynumber _ Fraction of total ......"));
   auto* fractionsLayout = new QHBoxLayout(fractions);
   page->addWidget(fractions);
@@ -108,11 +112,12 @@ TfrmCrpG::TfrmCrpG(QWidget* parent)
            {Daynr, "FL"}, DayHint, 15, 2, 4, "FLClearBtn", "FLShowBtn");
   addTable(fractionsLayout, "FSTB", "FS", "...above ground dry matter increase partitioned to the Stems [-]",
            {Daynr, "FS"}, DayHint, 15, 2, 4, "FSClearBtn", "FSShowBtn");
-  g = addGroup(page, QStringLiteral("Death Rates"));
+  row = addRow(page);
+  g = addGroup(row, QStringLiteral("Death Rates"));
   addEdit(g, "PERDL", "Maximum relative death rate of leaves due to water stress [/d]", "0.0..3.0", 0, 3, 4);
-  addTable(page, "RDRRTB", "RDRR", "Daynumber -- Relative Death Rate of Roots [kg/kg/d] ", {Daynr, "RDRR"}, DayHint,
+  addTable(row, "RDRRTB", "RDRR", "Daynumber -- Relative Death Rate of Roots [kg/kg/d] ", {Daynr, "RDRR"}, DayHint,
            15, 2, 4, "RDRRClearBtn", "RDRRShowBtn");
-  addTable(page, "RDRSTB", "RDRS", "Daynumber -- Relative Death Rate of Stems [kg/kg/d]", {Daynr, "RDRS"}, DayHint,
+  addTable(row, "RDRSTB", "RDRS", "Daynumber -- Relative Death Rate of Stems [kg/kg/d]", {Daynr, "RDRS"}, DayHint,
            15, 2, 4, "RDRSClearBtn", "RDRSShowBtn");
 
   // Page 5: water and salt stress.

@@ -77,6 +77,7 @@ void setEmptyGrid(QTableWidget* grid, const QStringList& headings, int dataRows)
   grid->setColumnCount(headings.size());
   SetRowCount(grid, dataRows + 1);
   EditorForm::ClearGrid(grid, headings, false);
+  FitColumns(grid);
 }
 
 

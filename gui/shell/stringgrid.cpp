@@ -1,5 +1,7 @@
 #include "shell/stringgrid.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -42,6 +44,17 @@ QStringList ColumnValues(const QTableWidget* grid, int col) {
     values << text;
   }
   return values;
+}
+
+void FitColumns(QTableWidget* grid) {
+  QHeaderView* header = grid->horizontalHeader();
+  int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  if (!grid->verticalHeader()->isHidden()) width += grid->verticalHeader()->sizeHint().width();
+  for (int col = 0; col < grid->columnCount(); ++col) {
+    header->resizeSection(col, std::max(header->sectionSize(col), header->sectionSizeHint(col)));
+    width += header->sectionSize(col);
+  }
+  grid->setMinimumWidth(std::max(grid->minimumWidth(), width));
 }
 
 }  // namespace vadogui

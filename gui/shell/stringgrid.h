@@ -30,4 +30,9 @@ void SetCurrentCell(QTableWidget* grid, int col, int row);
 // The texts of column col from row 1 down to the first empty cell.
 QStringList ColumnValues(const QTableWidget* grid, int col);
 
+// Widens each column to show its heading whole (never narrows one) and
+// gives the grid at least the width that shows every column beside its
+// vertical scroll bar.
+void FitColumns(QTableWidget* grid);
+
 }  // namespace vadogui
