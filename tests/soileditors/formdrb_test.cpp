@@ -272,6 +272,7 @@ TEST(FormDRB, MethodChangeAndLoadSetTheLevelsToOne) {
   // A channel level above the number of levels hides with its channel table.
   f.MethodComboBox->setCurrentIndex(2);
   f.NRLEVSSpinEdit->setValue(2);
+  f.M3TabbedNotebook->setCurrentIndex(2);
   EXPECT_FALSE(f.Level_[2].ditch->isVisibleTo(&f));
   f.NRLEVSSpinEdit->setValue(3);
   EXPECT_TRUE(f.Level_[2].ditch->isVisibleTo(&f));
