@@ -210,6 +210,8 @@ TfrmBal::TfrmBal(QWidget* parent) : QDialog(parent) {
   // FormCreate
   setFont(VadoIOObject.Font);
   NewBtnClick();
+  // Room for the report's width and for the bars' labels side by side.
+  resize(1000, 680);
 }
 
 TfrmBal::~TfrmBal() = default;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -125,6 +126,8 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   KeyFileName2BrowseBtn = Button(keyGroup, "KeyFileName2BrowseBtn", QStringLiteral("Browse..."));
   AcceptKeyBtn = Button(keyGroup, "AcceptKeyBtn", QStringLiteral("Accept"));
   ComparecheckBox = Named(new QCheckBox(QStringLiteral("compare two runs"), keyGroup), "ComparecheckBox");
+  // Wide enough to show a key file's path.
+  KeyFileName1Edit->setMinimumWidth(420);
   keys->addWidget(KeyFileName1Edit, 0, 0);
   keys->addWidget(KeyFileName1BrowseBtn, 0, 1);
   keys->addWidget(KeyFileName2Edit, 1, 0);
@@ -154,6 +157,8 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   display->addWidget(EndDaySpinEdit, 2, 1);
   display->addWidget(EndMonthSpinEdit, 2, 2);
   display->addWidget(EndYearSpinEdit, 2, 3);
+  // The headings stay above their spin edits; the page's spare room lies below.
+  display->setRowStretch(3, 1);
   PeriodPageControl->addTab(DisplayPage, QStringLiteral("Display"));
   auto simulationPage = [&](const char* name, QWidget*& sim, QLabel*& from, QLabel*& to, const char* fromName,
                             const char* toName) {
@@ -213,7 +218,13 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
     auto* group = Named(new TRadioGroup(caption, items, p), groupName);
     auto* l = new QVBoxLayout(p);
     l->addWidget(group);
-    OptionPageControl->addTab(p, QString::fromLatin1(pageName));
+    // A long list of options scrolls rather than making the form too tall
+    // for the screen.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(p);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    OptionPageControl->addTab(scroll, QString::fromLatin1(pageName));
     return group;
   };
   const QString Options = QStringLiteral("Options");
@@ -234,11 +245,14 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
                              "CumulativeCheckBox");
   SoilWaterBalRadioGroup->parentWidget()->layout()->addWidget(CumulativeCheckBox);
   AcceptBtn = Button(OptionPanel, "AcceptBtn", QStringLiteral("Accept"));
+  // Every option page's tab stays in sight.
+  OptionPageControl->setUsesScrollButtons(false);
   options->addWidget(OptionPageControl);
   options->addWidget(AcceptBtn);
   xy->addWidget(OptionPanel, 0, 1, 3, 1);
   PlotPageControl->addTab(XYPage, QStringLiteral("X - Y "));
   page->addWidget(PlotPageControl, 2, 0, 1, 2);
+  page->setRowStretch(2, 1);
 
   connect(NewBtn, &QPushButton::clicked, this, &TfrmOutPut::NewBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TfrmOutPut::ExitBtnClick);
@@ -270,6 +284,9 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
     KeyFileGroupBox->setVisible(true);
     KeyFileName1Edit->setText(VadoIOObject.KeyFile);
   }
+  // The size that holds every part the set-up shows, so that the form does
+  // not grow as they appear.
+  resize(1000, 700);
 }
 
 TfrmOutPut::~TfrmOutPut() = default;
