@@ -49,9 +49,13 @@ TfrmCal::TfrmCal(QWidget* parent) : EditorForm(calKind(), parent) {
   Panel3 = new QWidget(this);
   Panel3->setObjectName(QStringLiteral("Panel3"));
   auto* top = new QHBoxLayout(Panel3);
-  top->addWidget(new QLabel(QStringLiteral("Number of crops in this scheme:"), Panel3));
+  // The spin edit stands right beside its label, level with the top of the notes.
+  auto* number = new QHBoxLayout;
+  number->addWidget(new QLabel(QStringLiteral("Number of crops in this scheme:"), Panel3));
   NumberofCropsSpinEdit = spinEdit(Panel3, QStringLiteral("NumberofCropsSpinEdit"), MaxCrops);
-  top->addWidget(NumberofCropsSpinEdit, 0, Qt::AlignTop);
+  number->addWidget(NumberofCropsSpinEdit);
+  top->addLayout(number);
+  top->setAlignment(number, Qt::AlignTop);
   auto* comments = new QGroupBox(QStringLiteral("Comments"), Panel3);
   auto* commentsLayout = new QVBoxLayout(comments);
   AnnotMemo = ComMemo;

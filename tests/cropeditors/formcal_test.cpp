@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -166,4 +167,21 @@ TEST(FormCal, BrowseTakesTheNameBeforeTheFirstDot) {
   EXPECT_EQ(form.Crops[2].CAPFileEdit->text(), "SCHED");
   EXPECT_EQ(form.Crops[0].CropFileEdit->text(), "");
   EXPECT_EQ(d.filters, (QStringList{"CRP Files(*.CRP)|*.CRP", "CAP Files(*.CAP)|*.CAP", "CRP Files(*.CRP)|*.CRP"}));
+}
+
+// The number of crops is read beside its caption: the spin edit stands on the
+// caption's line, right after it, at the top of the panel.
+TEST(FormCal, NumberOfCropsStandsBesideItsCaption) {
+  TfrmCal form;
+  form.show();
+  QLabel* caption = nullptr;
+  for (QLabel* l : form.Panel3->findChildren<QLabel*>())
+    if (l->text() == "Number of crops in this scheme:") caption = l;
+  ASSERT_NE(caption, nullptr);
+  const QRect label(caption->mapTo(&form, QPoint(0, 0)), caption->size());
+  const QRect spin(form.NumberofCropsSpinEdit->mapTo(&form, QPoint(0, 0)), form.NumberofCropsSpinEdit->size());
+  EXPECT_LE(std::abs(label.center().y() - spin.center().y()), 2);
+  EXPECT_GE(spin.left(), label.right());
+  EXPECT_LE(spin.left() - label.right(), 20);
+  EXPECT_LT(spin.top(), form.AnnotMemo->mapTo(&form, QPoint(0, 0)).y());
 }
