@@ -57,11 +57,13 @@ QString qtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
+    // Filters may carry blanks around their parts ("DRE files (*.DRE) | *.DRE").
+    QString patterns = parts[i + 1].trimmed();
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString caption = parts[i].trimmed();
     const QString shown = QStringLiteral("(") + patterns + QLatin1Char(')');
     // Captions often show their patterns already ("Key Files (*.key)").
-    out << (parts[i].endsWith(shown) ? parts[i] : parts[i] + QLatin1Char(' ') + shown);
+    out << (caption.endsWith(shown) ? caption : caption + QLatin1Char(' ') + shown);
   }
   return out.join(QStringLiteral(";;"));
 }
