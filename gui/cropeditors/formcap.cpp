@@ -88,6 +88,22 @@ QLineEdit* labelledEdit(QGridLayout* g, int row, const QString& caption, const Q
   return e;
 }
 
+// The height that shows the heading and every row of a table without scrolling.
+int FullTableHeight(const QTableWidget* grid) {
+  return 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() +
+         grid->rowCount() * grid->verticalHeader()->defaultSectionSize();
+}
+
+// Only one criterion's group box of a page is shown at a time. They share
+// one place that keeps the room of the largest, so the page, and with it
+// the window, keeps its size whichever criterion is chosen.
+void addToSharedPlace(QGridLayout* place, QGroupBox* box) {
+  QSizePolicy policy = box->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  box->setSizePolicy(policy);
+  place->addWidget(box, 0, 0, Qt::AlignTop);
+}
+
 }  // namespace
 
 TfrmCAP::TfrmCAP(QWidget* parent)
@@ -113,7 +129,7 @@ TfrmCAP::TfrmCAP(QWidget* parent)
   TabbedNotebook->addTab(general, QStringLiteral("General"));
 
   // The table pages
-  auto addTable = [this](Criterion c, QBoxLayout* layout) {
+  auto addTable = [this](Criterion c, QGridLayout* place) {
     const CriterionInfo& info = Info[c];
     Table& t = Tables[c];
     t.GroupBox = new QGroupBox(QLatin1String(info.caption));
@@ -123,6 +139,7 @@ TfrmCAP::TfrmCAP(QWidget* parent)
     t.Grid->setObjectName(QLatin1String(info.name) + QStringLiteral("StringGrid"));
     t.Grid->verticalHeader()->setVisible(false);
     SetRowCount(t.Grid, TableRows + 1);
+    t.Grid->setMinimumHeight(FullTableHeight(t.Grid));
     boxLayout->addWidget(t.Grid, 1);
     auto* buttons = new QHBoxLayout;
     t.ClearBtn = new QPushButton(QStringLiteral("Clear"), t.GroupBox);
@@ -134,7 +151,7 @@ TfrmCAP::TfrmCAP(QWidget* parent)
       buttons->addWidget(b);
     }
     boxLayout->addLayout(buttons);
-    layout->addWidget(t.GroupBox);
+    addToSharedPlace(place, t.GroupBox);
     connect(t.ClearBtn, &QPushButton::clicked, this, [this, c] { ClearTable(c); });
     connect(t.ShowBtn, &QPushButton::clicked, this, [this, c] { ShowTable(c); });
     registerNumGrid(t.Grid, 0, 1);
@@ -152,7 +169,7 @@ TfrmCAP::TfrmCAP(QWidget* parent)
                                  timing);
   TCRadioGroup->setObjectName(QStringLiteral("TCRadioGroup"));
   timingLayout->addWidget(TCRadioGroup);
-  auto* timingTables = new QHBoxLayout;
+  auto* timingTables = new QGridLayout;
   timingLayout->addLayout(timingTables, 1);
   for (int c = ADS; c <= CPM; ++c) {
     QVBoxLayout* box = addTable(Criterion(c), timingTables);
@@ -180,7 +197,7 @@ TfrmCAP::TfrmCAP(QWidget* parent)
                                  {"1 - Back to Field Capacity [mm, +/-]", "2 - Fixed Depth [mm]"}, depthPage);
   DCRadioGroup->setObjectName(QStringLiteral("DCRadioGroup"));
   depthLayout->addWidget(DCRadioGroup);
-  auto* depthTables = new QHBoxLayout;
+  auto* depthTables = new QGridLayout;
   depthLayout->addLayout(depthTables, 1);
   addTable(BFC, depthTables);
   addTable(FD, depthTables);

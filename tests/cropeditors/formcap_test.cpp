@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -256,4 +258,32 @@ TEST(FormCAP, LoadFailures) {
   ASSERT_EQ(d.texts().size(), 1);
   EXPECT_TRUE(d.texts()[0].startsWith("RSREAR\\CIRRS")) << d.texts()[0].toStdString();
   EXPECT_EQ(form.AMETRadioGroup->itemIndex(), 1);
+}
+
+// Every table shows its heading and all its rows without scrolling, and the
+// window keeps its size whichever criteria are chosen and whichever page is
+// shown.
+TEST(FormCAP, TablesShowAllRowsAndTheWindowKeepsItsSize) {
+  test::ScriptedDialogs d;
+  TfrmCAP form;
+  form.show();
+  QCoreApplication::processEvents();
+  const QSize size = form.size();
+  choose(form.TCRadioGroup, TfrmCAP::CPM);
+  choose(form.DCRadioGroup, TfrmCAP::FD - TfrmCAP::BFC);
+  for (int page = 0; page < form.TabbedNotebook->count(); ++page) {
+    form.TabbedNotebook->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.width(), size.width()) << "page " << page;
+    EXPECT_EQ(form.height(), size.height()) << "page " << page;
+  }
+  for (TfrmCAP::Criterion c : {TfrmCAP::CPM, TfrmCAP::FD}) {
+    form.TabbedNotebook->setCurrentIndex(c == TfrmCAP::CPM ? 1 : 2);
+    QCoreApplication::processEvents();
+    QTableWidget* g = grid(form, c);
+    ASSERT_TRUE(g->isVisible());
+    const QRect last = g->visualRect(g->model()->index(TfrmCAP::TableRows - 1, 1));
+    EXPECT_LE(last.bottom(), g->viewport()->height()) << "criterion " << c;
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << "criterion " << c;
+  }
 }
