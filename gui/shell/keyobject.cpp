@@ -1,6 +1,8 @@
 #include "shell/keyobject.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QStringList>
 #include <algorithm>
 
@@ -73,6 +75,11 @@ TKeyObject::TKeyObject(const QString& keyFileName, QWidget* parent) {
   ReadKeyText(f, QStringLiteral("Project"), Project, false);
   ReadKeyText(f, QStringLiteral("Path"), Path, false);
   Path = Path.trimmed();
+  // The model runs in the program folder (the Run command places VADO.KEY
+  // there), so a relative PATH, or none, names a folder from there.
+  if (!QDir::isAbsolutePath(QString(Path).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
+    Path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + Path;
+  }
 
   JMPLBL(f, QStringLiteral("SSRUN"));
   RFINTR(f, QStringLiteral("SSRUN"), std::span<int>(SSRUN).subspan(1));

@@ -35,7 +35,10 @@ class TKeyObject {
   // makes: 1 + the days D with start < D <= end that are day 1 of FMAY.
   int NumYears = 0;
   QString Project;
-  QString Path;  // trimmed; the prefix of every input and output file name
+  // The prefix of every input and output file name: the trimmed PATH; a
+  // relative one (or none) is taken from the program folder, where the model
+  // runs.
+  QString Path;
   int FMAY = 0;
   QString METFIL;
   // The sub-run table, row i in element i, names without
@@ -62,7 +65,7 @@ int CountAgriculturalYears(int startDay, int startMonth, int startYear, int endD
 
 // Reads the string key label of a key file with RSCHAR (RSCHARI when
 // interactive). The toolkit takes an empty quoted value ('') for a missing
-// one, but key files leave a name empty that way (PATH = '' is the current
+// one, but key files leave a name empty that way (PATH = '' is the program
 // folder, the editor writes an empty edit so): such a value reads as an empty
 // text.
 void ReadKeyText(TextFile& f, const QString& label, QString& value, bool interactive);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,11 +29,16 @@ struct Form {
   QPushButton* accept = form.findChild<QPushButton*>("btnAccept");
   QWidget* panel = form.findChild<QWidget*>("pnlAccept");
 
+  // The key file's data folder, left out of the entries below.
+  QString folder;
+
   // The list as (entry, ticked) pairs.
   std::vector<std::pair<QString, bool>> entries() const {
     std::vector<std::pair<QString, bool>> out;
     for (int i = 0; i < list->count(); ++i) {
-      out.emplace_back(list->item(i)->text(), list->item(i)->checkState() == Qt::Checked);
+      QString text = list->item(i)->text();
+      if (!folder.isEmpty() && text.startsWith(folder)) text.remove(0, folder.size());
+      out.emplace_back(text, list->item(i)->checkState() == Qt::Checked);
     }
     return out;
   }
@@ -96,9 +102,18 @@ TEST(InputFiles, ListsEveryInputFileOfTheRunsInOrder) {
 
 TEST(InputFiles, TheExample) {
   test::ScriptedDialogs boxes;
-  InFolder here(VADO_SOURCE_DIR "/examples/debilt");
+  // The example's key file with its folder named: an empty PATH is the
+  // program folder.
+  const std::string example = VADO_SOURCE_DIR "/examples/debilt/";
+  TempDir dir;
+  QFile in(q(example + "VADO.KEY"));
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  QString key = QString::fromLatin1(in.readAll());
+  key.replace("PATH    = ''", "PATH    = '" + q(example) + "'");
+  dir.write("VADO.KEY", key.toStdString());
   Form f;
-  f.edit->setText("VADO.KEY");
+  f.folder = q(example);
+  f.edit->setText(q(dir.file("VADO.KEY")));
   f.form.btnAcceptClick();
   // The weather files lie in another folder; the rest is there.
   const std::vector<std::pair<QString, bool>> expected = {
@@ -113,11 +128,12 @@ TEST(InputFiles, TheExample) {
 TEST(InputFiles, OneAgriculturalYearListsOneWeatherFile) {
   test::ScriptedDialogs boxes;
   TempDir dir;
-  dir.write("A.KEY", keyFile("", "SSRUN = 1 4 1990\nESRUN = 31 3 1991\nFMAY = 4\n", " '' '' '' 'B' 'O'\n",
+  dir.write("A.KEY", keyFile(dir.folder(), "SSRUN = 1 4 1990\nESRUN = 31 3 1991\nFMAY = 4\n", " '' '' '' 'B' 'O'\n",
                              "SWDRA = 0\nSWSOLU = 0\nSWHEA = 1\nSWVAP = 0\n"));
   dir.write("FIELD.VAD", Profile);
   InFolder here(dir.path());
   Form f;
+  f.folder = q(dir.folder());
   f.edit->setText("A.KEY");
   f.form.btnAcceptClick();
   const std::vector<std::pair<QString, bool>> expected = {
@@ -130,11 +146,12 @@ TEST(InputFiles, OneAgriculturalYearListsOneWeatherFile) {
 TEST(InputFiles, TooFewSubRunsListsWithoutProcessFiles) {
   test::ScriptedDialogs boxes;
   TempDir dir;
-  dir.write("A.KEY", keyFile("", "SSRUN = 1 1 1990\nESRUN = 31 12 1992\nFMAY = 1\n", TwoRows, Processes));
+  dir.write("A.KEY", keyFile(dir.folder(), "SSRUN = 1 1 1990\nESRUN = 31 12 1992\nFMAY = 1\n", TwoRows, Processes));
   dir.write("FIELD.VAD", Profile);
   dir.write("CROPS.CAL", Calendar);
   InFolder here(dir.path());
   Form f;
+  f.folder = q(dir.folder());
   f.edit->setText("A.KEY");
   f.form.btnAcceptClick();
   EXPECT_EQ(boxes.texts(), QStringList{"Not enough lines in subrun list"});
@@ -152,10 +169,11 @@ TEST(InputFiles, TooFewSubRunsListsWithoutProcessFiles) {
 TEST(InputFiles, AMissingCalendarEndsTheCheckWithoutTicks) {
   test::ScriptedDialogs boxes;
   TempDir dir;
-  dir.write("A.KEY", keyFile("", TwoYears, TwoRows, Processes));
+  dir.write("A.KEY", keyFile(dir.folder(), TwoYears, TwoRows, Processes));
   dir.write("FIELD.VAD", Profile);
   InFolder here(dir.path());
   Form f;
+  f.folder = q(dir.folder());
   f.edit->setText("A.KEY");
   f.form.btnAcceptClick();
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -213,12 +231,13 @@ TEST(InputFiles, AFolderWithBackslashesIsLookedUpAsTheModelDoes) {
   test::ScriptedDialogs boxes;
   TempDir dir;
   std::filesystem::create_directories(dir.path() / "data");
-  dir.write("A.KEY", keyFile("data\\", "SSRUN = 1 4 1990\nESRUN = 31 3 1991\nFMAY = 4\n", " '' '' '' 'B' 'O'\n",
+  dir.write("A.KEY", keyFile(dir.folder() + "data\\", "SSRUN = 1 4 1990\nESRUN = 31 3 1991\nFMAY = 4\n", " '' '' '' 'B' 'O'\n",
                              "SWDRA = 0\nSWSOLU = 0\nSWHEA = 0\nSWVAP = 0\n"));
   dir.write("data/FIELD.VAD", Profile);
   dir.write("data/b.bbc", "");
   InFolder here(dir.path());
   Form f;
+  f.folder = q(dir.folder());
   f.edit->setText("A.KEY");
   f.form.btnAcceptClick();
   const auto entries = f.entries();

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
@@ -64,7 +67,8 @@ TEST(KeyObject, ReadsTheExample) {
   test::ScriptedDialogs boxes;
   TKeyObject key(q(VADO_SOURCE_DIR "/examples/debilt/VADO.KEY"));
   EXPECT_EQ(key.Project, "DEBILT");
-  EXPECT_EQ(key.Path, "");  // PATH = '': the current folder
+  // PATH = '': the program folder, where the model runs.
+  EXPECT_EQ(key.Path, QCoreApplication::applicationDirPath() + "/");
   EXPECT_EQ(key.SSRUN[1], 1);
   EXPECT_EQ(key.SSRUN[2], 1);
   EXPECT_EQ(key.SSRUN[3], 2001);
@@ -92,12 +96,34 @@ TEST(KeyObject, ReadsTheExample) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The model runs in the program folder, so the viewers find its output there
+// whatever VadoGui's current folder is; a folder from the root stays.
+TEST(KeyObject, ARelativeFolderLiesBelowTheProgramFolder) {
+  test::ScriptedDialogs boxes;
+  TempDir dir;
+  InFolder elsewhere(dir.path());
+  const QString program = QCoreApplication::applicationDirPath() + "/";
+  const std::vector<std::pair<std::string, QString>> cases = {
+      {"''", program},
+      {"'out/'", program + "out/"},
+      {"'..\\data\\'", program + "..\\data\\"},
+      {"'/data/run/'", "/data/run/"},
+      {"'\\data\\run\\'", "\\data\\run\\"},
+  };
+  for (const auto& [value, folder] : cases) {
+    std::string text = keyFile(TwoYears, TwoRows, Processes);
+    text.replace(text.find("' data/ '"), 9, value);
+    dir.write("A.KEY", text);
+    EXPECT_EQ(TKeyObject(q(dir.file("A.KEY"))).Path, folder) << value;
+  }
+}
+
 TEST(KeyObject, ReadsEveryFieldOfAKeyFile) {
   test::ScriptedDialogs boxes;
   TempDir dir;
   dir.write("A.KEY", keyFile(TwoYears, TwoRows, Processes));
   TKeyObject key(q(dir.file("A.KEY")));
-  EXPECT_EQ(key.Path, "data/");  // trimmed
+  EXPECT_EQ(key.Path, QCoreApplication::applicationDirPath() + "/data/");  // trimmed, below the program folder
   EXPECT_EQ(key.NumYears, 2);
   EXPECT_EQ(key.SWRAI, 1);
   EXPECT_EQ(key.IRGFIL[1], "IRG");
@@ -213,7 +239,7 @@ TEST(KeyObject, ReadsAFileTheEditorWrote) {
   test::ScriptedDialogs boxes;
   TKeyObject key(q(VADO_SOURCE_DIR "/tests/shell/data/full.key"));
   EXPECT_EQ(key.Project, "FIELD");
-  EXPECT_EQ(key.Path, "data/");
+  EXPECT_EQ(key.Path, QCoreApplication::applicationDirPath() + "/data/");
   EXPECT_EQ(key.NumYears, 2);  // 1 April 1990 to 31 March 1992
   EXPECT_EQ(key.METFIL, "DEBILT");
   EXPECT_EQ(key.SWRAI, 1);

@@ -45,6 +45,15 @@ void ExpectBars(const QCPBars* bars, const std::vector<double>& expected) {
 
 // The rich key file without solutes whose data folder is dir, with the
 // model's report of a run without drainage as its first sub-run's report.
+// The rich key file with its data folder named (an empty PATH would be the
+// program folder).
+QString WriteRichKey(const TempDir& dir) {
+  std::string key = ReadText(RichFolder + "VADO.KEY");
+  key.replace(key.find("PATH    = ''"), 12, "PATH    = '" + RichFolder + "'");
+  dir.write("RICH.KEY", key);
+  return QString::fromStdString(dir.file("RICH.KEY"));
+}
+
 void WriteSecondRun(const TempDir& dir) {
   std::string key = ReadText(RichFolder + "VADO.KEY");
   key.replace(key.find("PATH    = ''"), 12, "PATH    = '" + dir.folder() + "'");
@@ -115,10 +124,10 @@ TEST(FormBal, ComparingShowsBothReportsSideBySide) {
 }
 
 TEST(FormBal, ShowsTheReportAndItsWaterAndSoluteBars) {
-  InFolder here(RichFolder);  // the key file's data folder is the current one
+  TempDir dir;
   test::ScriptedDialogs d;
   TfrmBal form;
-  d.fileNames.push_back(QString::fromStdString(RichFolder + "VADO.KEY"));
+  d.fileNames.push_back(WriteRichKey(dir));
   form.KeyFileName1BrowseBtnClick();
   ASSERT_EQ(form.ComboBox1->count(), 2);
   EXPECT_EQ(form.ComboBox1->itemText(1), "R2002");
@@ -145,12 +154,11 @@ TEST(FormBal, ShowsTheReportAndItsWaterAndSoluteBars) {
 }
 
 TEST(FormBal, ComparesWithARunWithoutDrainageOrSolutes) {
-  InFolder here(RichFolder);
   TempDir dir;
   WriteSecondRun(dir);
   test::ScriptedDialogs d;
   TfrmBal form;
-  d.fileNames = {QString::fromStdString(RichFolder + "VADO.KEY"), QString::fromStdString(dir.file("TWO.KEY"))};
+  d.fileNames = {WriteRichKey(dir), QString::fromStdString(dir.file("TWO.KEY"))};
   form.KeyFileName1BrowseBtnClick();
   form.ComparecheckBox->setChecked(true);
   form.ComparecheckBoxClick();

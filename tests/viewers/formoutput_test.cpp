@@ -232,7 +232,6 @@ TEST(FormOutPut, PeriodOutsideARunOrADayThatDoesNotExist) {
 }
 
 TEST(FormOutPut, ShowReadsTheReadersOfEveryAxisRole) {
-  InFolder here(RichFolder);  // key file 1 names the current folder
   TempDir dir;
   test::ScriptedDialogs d;
   TfrmOutPut f;
@@ -248,7 +247,7 @@ TEST(FormOutPut, ShowReadsTheReadersOfEveryAxisRole) {
     EXPECT_FLOAT_EQ(s.Y2Run2.WBA->GWL[1][17], -142.0f);
   };
   const QString two = WriteKey(dir, "two.key");
-  Prepare(f, 1, RichKey, two);
+  Prepare(f, 1, WriteKey(dir, "one.key"), two);
   Pick(f, 1, f.MiscRadiogroup, 1, &TfrmOutPut::MiscRadiogroupClick);
   Pick(f, 2, f.SoilWaterBalRadioGroup, 7, &TfrmOutPut::SoilWaterBalRadioGroupClick);  // Act. transp.
   Pick(f, 3, f.SoilWaterBalRadioGroup, 13, &TfrmOutPut::SoilWaterBalRadioGroupClick);  // Groundw. level
@@ -261,7 +260,7 @@ TEST(FormOutPut, ShowReadsTheReadersOfEveryAxisRole) {
   EXPECT_EQ(got.Y1Var, 33);
   EXPECT_EQ(got.Y2Var, 39);
   EXPECT_EQ(got.Y1Caption, "Actual transpiration");
-  EXPECT_EQ(got.KeyFileName1, RichKey);
+  EXPECT_EQ(got.KeyFileName1, WriteKey(dir, "one.key"));
   EXPECT_EQ(got.KeyFileName2, two);
   // Unticked "Cumulative": transpiration from the increments, the
   // groundwater level from the cumulative balance, for both runs.
@@ -284,7 +283,7 @@ TEST(FormOutPut, ShowReadsTheReadersOfEveryAxisRole) {
   // A scatter graph of weather against soil water, one run, one summer.
   f.ComparecheckBox->setChecked(false);
   f.ComparecheckBoxClick();
-  f.KeyFileName1Edit->setText(RichKey);
+  f.KeyFileName1Edit->setText(WriteKey(dir, "one.key"));
   f.AcceptKeyBtnClick();
   f.BeginMonthSpinEdit->setValue(6);
   f.EndMonthSpinEdit->setValue(8);
@@ -305,7 +304,6 @@ TEST(FormOutPut, ShowReadsTheReadersOfEveryAxisRole) {
 }
 
 TEST(FormOutPut, DepthGraphsNeedProfileOutput) {
-  InFolder here(RichFolder);
   TempDir dir;
   test::ScriptedDialogs d;
   TfrmOutPut f;
@@ -328,7 +326,7 @@ TEST(FormOutPut, DepthGraphsNeedProfileOutput) {
   EXPECT_EQ(windows, 0);
 
   d.shown.clear();
-  Prepare(f, 0, RichKey, WriteKey(dir, "three.key"));
+  Prepare(f, 0, WriteKey(dir, "one.key"), WriteKey(dir, "three.key"));
   f.ShowRadioGroup->setItemIndex(2);
   f.ShowGraphBtnClick();
   EXPECT_TRUE(d.shown.empty());
