@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "croptestutil.h"
@@ -125,4 +128,24 @@ TEST(FormIRG, RangeCheck) {
     EXPECT_EQ(CurrentRow(form.IRGStringGrid), 20);
     SetCells(form.IRGStringGrid, c.col, 20, old);
   }
+}
+
+// The opened form shows every heading of the list whole, and all five
+// columns side by side without scrolling, before and after a Load.
+TEST(FormIRG, ShowsEveryHeadingWhole) {
+  test::ScriptedDialogs d;
+  TfrmIRG form;
+  form.show();
+  auto expectWhole = [&form](const char* when) {
+    QCoreApplication::processEvents();
+    QHeaderView* header = form.IRGStringGrid->horizontalHeader();
+    for (int col = 0; col < TfrmIRG::Columns; ++col)
+      EXPECT_GE(header->sectionSize(col), header->sectionSizeHint(col)) << "column " << col << " " << when;
+    EXPECT_FALSE(form.IRGStringGrid->horizontalScrollBar()->isVisible()) << when;
+  };
+  expectWhole("new");
+  d.fileNames.push_back(QString(VADO_SOURCE_DIR) + "/tests/viewers/data/rich/FIXED.IRG");
+  form.LoadBtnClick();
+  EXPECT_TRUE(d.shown.empty()) << d.texts().join("|").toStdString();
+  expectWhole("loaded");
 }
