@@ -145,7 +145,11 @@ void weirTable(Reader& in, double SOFCU, double zb, DRESET& dre) {
     // head in cm.
     dre.ALPHAW[p] = alphaw * std::pow(100.0, 1.0 - betaw) * sp(8.64) / SOFCU;
     dre.BETAW[p] = betaw;
-    if (!std::isfinite(dre.ALPHAW[p])) STOP("RDDRE: weir formula ALPHAW, BETAW out of range");
+    // Without a positive power the formula discharges at a head of zero
+    // (infinitely, for a negative power).
+    if (!std::isfinite(dre.ALPHAW[p]) || !(betaw > 0.0)) {
+      STOP("RDDRE: weir formula ALPHAW, BETAW out of range");
+    }
   }
   if (rows != dre.NMPER) STOP("INISRF: section 4c - not enough records");
 }

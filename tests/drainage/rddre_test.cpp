@@ -195,6 +195,7 @@ TEST(RDDRE, ConsistencyStops) {
       // or in the storage table.
       {"DITCH.DRE", level2, "2 1 1e307 410.0 -200.0 50.0 100.0\n", "RDDRE: drain spacing L too large"},
       {"DITCH.DRE", "1  370.0", "1 370.0 5.0 -400.0\n", "RDDRE: weir formula ALPHAW, BETAW out of range"},
+      {"DITCH.DRE", "1  370.0", "1 370.0 5.0 0.0\n", "RDDRE: weir formula ALPHAW, BETAW out of range"},
       {"DITCH.DRE", "1      0 100.0", "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 1e308 0.66\n", "RDDRE: storage of the surface water system out of range"},
       {"DITCH.DRE", "NRSRF", "NRSRF = 3\n", "RDDRE: incorrect number of drainage levels described"},
       {"DITCH.DRE", "1      0 100.0", "1 1 100.0 350.0 -300.0 100.0 150.0\n", "RDDRE - Deepest sec. level must be open"},
