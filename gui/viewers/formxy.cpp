@@ -1,6 +1,7 @@
 #include "viewers/formxy.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,12 +27,31 @@ namespace {
 const QStringList ObservationHeadings = {QStringLiteral("dd"), QStringLiteral("mm"), QStringLiteral("yyyy"),
                                          QStringLiteral("value")};
 
-// Bottom-axis ticks of a time series: dates (day counts) at a fixed step.
+// Bottom-axis ticks of a time series: dates (day counts) at a fixed step, or
+// at the smallest multiple of it that leaves every label room on the axis.
 class TDateTicker : public QCPAxisTickerFixed {
+ public:
+  explicit TDateTicker(QCPAxis* axis) : axis_(axis) {}
+
  protected:
   QString getTickLabel(double tick, const QLocale&, QChar, int) override {
     return DaysToDate(tick).toString(QStringLiteral("dd/MM/yy"));
   }
+  double getTickStep(const QCPRange& range) override {
+    // The axis rectangle is laid out only after the ticks are made; its width
+    // is taken from the chart's current size so that a resize counts at once.
+    const QMargins margins = axis_->axisRect()->margins();
+    const int width = axis_->parentPlot()->viewport().width() - margins.left() - margins.right();
+    const QFontMetrics metrics(axis_->tickLabelFont());
+    // A label and the width of one digit between it and the next.
+    const int room = metrics.horizontalAdvance(QStringLiteral("00/00/00")) + metrics.horizontalAdvance(QLatin1Char('0'));
+    const double steps = range.size() / tickStep();
+    if (width <= 0 || steps * room <= width) return tickStep();
+    return tickStep() * std::ceil(steps * room / width);
+  }
+
+ private:
+  QCPAxis* axis_;
 };
 
 QPushButton* Button(const char* name, const QString& caption) {
@@ -343,7 +363,7 @@ void TfrmXY::setSeriesActive(QCPAbstractPlottable* series, bool active) {
 void TfrmXY::buildChart() {
   XY_Chart->legend->setVisible(false);
   if (XVar == 1) {
-    QSharedPointer<TDateTicker> ticker(new TDateTicker);
+    QSharedPointer<TDateTicker> ticker(new TDateTicker(XY_Chart->xAxis));
     ticker->setTickStep(30);
     ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
     XY_Chart->xAxis->setTicker(ticker);

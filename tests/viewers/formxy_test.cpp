@@ -7,9 +7,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QTableWidget>
+#include <cmath>
 #include <memory>
 #include <qcustomplot.h>
 
@@ -398,6 +401,50 @@ TEST(FormXY, PropertiesSetTheScalesTitlesAndLegend) {
   EXPECT_FALSE(w.XScale.Box->isChecked());
   EXPECT_TRUE(w.LYScale.Max->text().isEmpty());
   EXPECT_TRUE(w.LYScale.Max->isHidden());
+}
+
+TEST(FormXY, DateLabelsKeepClearOfEachOtherAtMultiplesOfThirtyDays) {
+  TempDir dir;
+  auto meteo = LineWeather(dir, 365);
+  TXYGraphSettings s = TimeSeries(8);
+  s.Y1Run1.Meteo = meteo.get();
+  s.RangeY1Run1 = RangeOf(*meteo);
+  TfrmXY w(s);
+  w.FormActivate();
+  w.show();
+  QCPAxis* axis = w.XY_Chart->xAxis;
+  const QFontMetrics metrics(axis->tickLabelFont());
+  const int label = metrics.horizontalAdvance(QStringLiteral("01/01/98"));
+  struct Case {
+    int windowWidth;
+    int days;
+    double step;  // expected step, 0: any multiple of 30 that fits
+  };
+  for (const Case c : {Case{1600, 5 * 365, 0}, Case{800, 5 * 365, 0}, Case{500, 365, 0}, Case{1600, 120, 30}}) {
+    SCOPED_TRACE(QStringLiteral("%1 px, %2 days").arg(c.windowWidth).arg(c.days).toStdString());
+    w.resize(c.windowWidth, 600);
+    axis->setRange(35796, 35796 + c.days);
+    QCoreApplication::processEvents();
+    w.XY_Chart->replot();
+    const QVector<double> ticks = axis->tickVector();
+    const QVector<QString> labels = axis->tickVectorLabels();
+    ASSERT_GE(ticks.size(), 3);
+    const double step = ticks[1] - ticks[0];
+    if (c.step > 0) {
+      EXPECT_DOUBLE_EQ(step, c.step);
+    }
+    EXPECT_DOUBLE_EQ(std::fmod(step, 30), 0);
+    EXPECT_EQ(labels[1], DaysToDate(ticks[1]).toString(QStringLiteral("dd/MM/yy")));
+    for (int i = 1; i < ticks.size(); ++i) {
+      const double gap = axis->coordToPixel(ticks[i]) - axis->coordToPixel(ticks[i - 1]);
+      EXPECT_GT(gap, (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i - 1])) / 2.0);
+    }
+    // Not thinned more than needed: 30 days fewer would crowd the labels.
+    const double gap = axis->coordToPixel(ticks[1]) - axis->coordToPixel(ticks[0]);
+    if (step > 30) {
+      EXPECT_LT(gap * (step - 30) / step, 2 * label);
+    }
+  }
 }
 
 TEST(FormXY, ObservationsLoadAndApply) {
