@@ -112,6 +112,8 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   LeftPanel->setAutoFillBackground(true);
   QPalette maroon = LeftPanel->palette();
   maroon.setColor(QPalette::Window, QColor(128, 0, 0));
+  // The panels' captions in white: dark text is lost on the maroon.
+  maroon.setColor(QPalette::WindowText, Qt::white);
   LeftPanel->setPalette(maroon);
   auto* leftLayout = new QVBoxLayout(LeftPanel);
   Run1 = newRunPanel(1, QStringLiteral("Key file #1:"), Qt::red);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,6 +14,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <qcustomplot.h>
 
@@ -281,4 +284,35 @@ TEST(FormXDepth, AnAppliedScaleStaysWhileSteppingAndObservationsWidenTheRest) {
   w.btnApplyObservationsClick();
   EXPECT_LE(w.Profchart1->yAxis->range().lower, -260);
   EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().lower, -500);
+}
+
+namespace {
+
+// Relative luminance and contrast ratio of two colours (WCAG 2).
+double Luminance(const QColor& c) {
+  auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TEST(FormXDepth, RunPanelCaptionsAreReadableOnTheMaroon) {
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  TfrmXDepth w(OneRun(vap.get()));
+  const QColor maroon = w.LeftPanel->palette().color(QPalette::Window);
+  EXPECT_EQ(maroon, QColor(128, 0, 0));
+  for (const auto* run : {&w.Run1, &w.Run2}) {
+    std::vector<QWidget*> captions;
+    for (QLabel* l : run->Panel->findChildren<QLabel*>())
+      if (l != run->Title) captions.push_back(l);
+    for (QGroupBox* g : run->Panel->findChildren<QGroupBox*>()) captions.push_back(g);
+    ASSERT_EQ(captions.size(), 2u);  // "Key file #n:" and "Delay [ms]"
+    for (QWidget* c : captions) EXPECT_GE(Contrast(c->palette().color(QPalette::WindowText), maroon), 4.5);
+  }
+  EXPECT_EQ(w.Run1.Title->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(w.Run2.Title->palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
