@@ -492,7 +492,10 @@ void TfrmWaterTypes::LoadVapBtnClick() {
     TRunControls& r = Runs[std::size_t(n)];
     const TVAPObject& vap = *ViewVap[n];
     const float bottom = vap.CompBottom[std::size_t(std::clamp(vap.NumComp, 0, MaxCompartments))];
-    r.DepthLabel->setText(QStringLiteral("Depth of the soil profile [cm]: ") + QString::number(double(bottom), 'g', 15));
+    // The depth is summed from single-precision compartment data: its digits
+    // beyond what a float carries are noise (-199.999969 for -200).
+    r.DepthLabel->setText(QStringLiteral("Depth of the soil profile [cm]: ") +
+                          QString::number(double(bottom), 'g', std::numeric_limits<float>::digits10));
     r.TDTabbedNoteBook->setVisible(true);
     r.NofStepsSpinEdit->setValue(30);
     r.StepLSpinEdit->setValue(int(std::trunc(bottom / -30)));

@@ -167,6 +167,36 @@ TEST(FormWaterTypes, LoadingTheProfilesSetsTheGrids) {
   EXPECT_TRUE(w.Runs[2].TDTabbedNoteBook->isHidden());
 }
 
+TEST(FormWaterTypes, TheProfileDepthShowsOnlyTheDigitsItsCompartmentsCarry) {
+  // The fixture's profiles with 20 compartments of 5.6 cm: their bottoms,
+  // summed in single precision, reach -112.0000076.
+  test::ScriptedDialogs d;
+  TempDir dir;
+  QFile in(QString::fromStdString(RichFolder + "R2001.VAP"));
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  QByteArray vap;
+  int compartment = 0;
+  for (QByteArray line : in.readAll().split('\n')) {
+    bool number = false;
+    line.mid(15, 8).trimmed().toDouble(&number);
+    if (line.trimmed().isEmpty()) compartment = 0;
+    if (number) line.replace(15, 8, QByteArray::number(-5.6 * (++compartment - 0.5), 'f', 1).rightJustified(8));
+    vap += line + '\n';
+  }
+  dir.write("R2001.VAP", vap.toStdString());
+  QFile key(QString::fromStdString(RichFolder + "VADO.KEY"));
+  key.open(QIODevice::ReadOnly);
+  dir.write("DEEP.KEY", key.readAll().replace("PATH    = ''", "PATH    = '" + QByteArray(dir.file("").c_str()) + "'").toStdString());
+  TfrmWaterTypes w;
+  w.Runs[1].KeyFileNameEdit->setText(QString::fromStdString(dir.file("DEEP.KEY")));
+  w.KeyFile1LoadBtnClick();
+  SetPeriod(w, QDate(2001, 1, 1), QDate(2001, 12, 31));
+  w.LoadVapBtnClick();
+  EXPECT_TRUE(d.shown.empty());
+  EXPECT_EQ(w.Runs[1].DepthLabel->text(), "Depth of the soil profile [cm]: -112");
+  EXPECT_EQ(w.Runs[1].StepLSpinEdit->value(), 3);
+}
+
 TEST(FormWaterTypes, SteppedGridTakesTheProfileOfEachColumnsDay) {
   test::ScriptedDialogs d;
   TempDir dir;
