@@ -13,9 +13,9 @@ namespace vadogui {
 class TextFile;
 
 // Rows go into grid rows 1, 2, ..., their words into columns firstCol ..
-// firstCol + columns - 1. A row more than the grid holds throws CustomError
-// name + ": more than N rows", so that no row of the file is dropped
-// unseen.
+// firstCol + columns - 1. A table longer than the grid throws CustomError
+// name + ": more than N rows" once it is read, so that no row of the file is
+// dropped unseen.
 void ReadGridTable(TextFile& f, const QString& name, int columns, QTableWidget* grid, int firstCol);
 
 }  // namespace vadogui
