@@ -16,6 +16,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
+#include "shell/widgets.h"
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -48,21 +49,6 @@ constexpr int DateRows = 366;
 const QStringList ShapeItems = {QStringLiteral("(none)"), QStringLiteral("0.66 (parabolic)"),
                                 QStringLiteral("0.64 (sinusoidal)"), QStringLiteral("0.79 (elliptic)"),
                                 QStringLiteral("1.00 (no drains)")};
-
-QLineEdit* makeEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& label, const QString& hint) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setToolTip(hint);
-  form->addRow(label, e);
-  return e;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
 
 QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption) {
   auto* g = new QGroupBox(caption, parent);

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/widgets.h"
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -62,25 +63,6 @@ constexpr LevelNames Names[TfrmDRB::Levels] = {
     {"L5GroupBox", "Drares5Edit", "Infres5Edit", "SWallo5ComboBox", "SwdTyp5ComboBox", "L5Edit", "ZBOTDR5Edit",
      "Ditch5GroupBox", "OWL5StringGrid", "OWL5ClearBtn", "OWL5ShowButton"},
 };
-
-QLineEdit* makeEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& label, const QString& hint,
-                    QWidget** labelWidget = nullptr) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setToolTip(hint);
-  auto* l = new QLabel(label, parent);
-  form->addRow(l, e);
-  if (labelWidget) *labelWidget = l;
-  return e;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(hint);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, int rows, int cols) {
   auto* g = new QTableWidget(rows, cols, parent);

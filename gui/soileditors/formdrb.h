@@ -117,7 +117,7 @@ class TfrmDRB : public EditorForm {
 
   TXYData FluxData;
   TXYData ChannelData;
-  std::array<QWidget*, 5> method2Labels_{};  // labels of KHBOT, KVTOP, KVBOT, GEOFAC, ZINTF
+  std::array<QLabel*, 5> method2Labels_{};  // labels of KHBOT, KVTOP, KVBOT, GEOFAC, ZINTF
 };
 
 }  // namespace vadogui

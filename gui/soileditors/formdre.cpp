@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/widgets.h"
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -52,25 +53,6 @@ const QStringList EXPOHeadings = {"IMPER", "HBWEIR", "ALPHAW", "BETAW"};
 const QStringList SWQHR2Headings = {"IMPER", "ITAB", "HTAB", "QTAB"};
 const QStringList DROPRHeadings = {"IMPER", "DROPR", "HDEPTH"};
 const QStringList WLSMANHeadings = {"IMP.", "IPH.", "WLSMAN", "GWLCRIT", "HCRIT", "VCRIT"};
-
-QLineEdit* makeEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& label, const QString& hint,
-                    QLabel** labelWidget = nullptr) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setToolTip(hint);
-  auto* l = new QLabel(label, parent);
-  form->addRow(l, e);
-  if (labelWidget) *labelWidget = l;
-  return e;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(hint);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, int rows, int cols, const QString& hint) {
   auto* g = new QTableWidget(rows, cols, parent);

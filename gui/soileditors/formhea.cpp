@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/widgets.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
 #include "soileditors/keyvalues.h"
@@ -38,14 +39,6 @@ EditorKind heaKind() {
 
 const QStringList TempIHeadings = {QStringLiteral("Comp. #"), QStringLiteral("Temp. [C]")};
 constexpr int TempIRows = 60;
-
-QLineEdit* makeEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& label, const QString& hint) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setToolTip(hint);
-  form->addRow(label, e);
-  return e;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/widgets.h"
 #include "shell/editorform.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -43,33 +44,12 @@ EditorKind sltKind() {
 const QStringList CMLIHeadings = {QStringLiteral("Comptmt #"), QStringLiteral("CMLI")};
 const QStringList FDepthHeadings = {QStringLiteral("Layer #"), QStringLiteral("FDepth")};
 
-QLineEdit* makeEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& label, const QString& hint) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setToolTip(hint);
-  form->addRow(label, e);
-  return e;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QTableWidget* makeGrid(QWidget* parent, const char* name, int dataRows, const QString& hint) {
   auto* g = new QTableWidget(dataRows, 2, parent);
   g->setObjectName(QLatin1String(name));
   g->verticalHeader()->setVisible(false);
   g->setToolTip(hint);
   return g;
-}
-
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption) {
-  auto* c = new QCheckBox(caption, parent);
-  c->setObjectName(QLatin1String(name));
-  return c;
 }
 
 QWidget* makePanel(QWidget* parent, const char* name, QFormLayout*& form) {

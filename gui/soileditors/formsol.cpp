@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "shell/widgets.h"
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -47,21 +48,6 @@ const QStringList TableHeadings = {QStringLiteral("Moisture content"), QStringLi
 constexpr int TableRows = 99;
 
 const char* const CofGenKeys[] = {"COFGEN1", "COFGEN2", "COFGEN3", "COFGEN4", "COFGEN5", "COFGEN6", "COFGEN8"};
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLineEdit* makeEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& label, const QString& hint) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setToolTip(hint);
-  form->addRow(label, e);
-  return e;
-}
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, int columns, int dataRows) {
   auto* g = new QTableWidget(dataRows, columns, parent);

@@ -21,6 +21,7 @@
 #include <climits>
 #include <cmath>
 
+#include "shell/widgets.h"
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -76,24 +77,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
   return l;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QSpinBox* makeSpin(QWidget* parent, const char* name, int lo, int hi) {
   auto* s = new QSpinBox(parent);
   s->setObjectName(QLatin1String(name));
   s->setRange(lo, hi);
   return s;
-}
-
-QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption) {
-  auto* c = new QCheckBox(caption, parent);
-  c->setObjectName(QLatin1String(name));
-  return c;
 }
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, int columns, int dataRows) {
@@ -159,7 +147,7 @@ TfrmVAD::TfrmVAD(QWidget* parent) : EditorForm(vadKind(), parent) {
 
   auto* evaporation = makeGroup(page1, "SoilEvaporationBox", QStringLiteral("Soil evaporation"));
   auto* evapForm = new QFormLayout(evaporation);
-  chckbxCFBS = makeCheck(evaporation, "chckbxCFBS", QStringLiteral("Use Crop Factor Bare Soil "));
+  chckbxCFBS = makeCheckBox(evaporation, "chckbxCFBS", QStringLiteral("Use Crop Factor Bare Soil "));
   evapForm->addRow(chckbxCFBS);
   lblCFBS = makeLabel(evaporation, "lblCFBS", QStringLiteral("Crop Factor Bare Soil"));
   edtCFBS = makeEdit(evaporation, "edtCFBS", QStringLiteral("0.5..1.5"));
@@ -260,7 +248,7 @@ TfrmVAD::TfrmVAD(QWidget* parent) : EditorForm(vadKind(), parent) {
   auto* p3 = new QGridLayout(page3);
   auto* cracks = makeGroup(page3, "CracksBox", QStringLiteral("Swelling/shrinkage parameters"));
   auto* cracksLayout = new QVBoxLayout(cracks);
-  SWCRACKCheckBox = makeCheck(cracks, "SWCRACKCheckBox", QStringLiteral("Consider formation of soil cracks "));
+  SWCRACKCheckBox = makeCheckBox(cracks, "SWCRACKCheckBox", QStringLiteral("Consider formation of soil cracks "));
   cracksLayout->addWidget(SWCRACKCheckBox);
   CrackTabbedNoteBook = new QTabWidget(cracks);
   CrackTabbedNoteBook->setObjectName(QStringLiteral("CrackTabbedNoteBook"));
@@ -299,7 +287,7 @@ TfrmVAD::TfrmVAD(QWidget* parent) : EditorForm(vadKind(), parent) {
 
   auto* mobile = makeGroup(page3, "PreferentialFlowBox", QStringLiteral("Preferential fLow"));
   auto* mobileLayout = new QVBoxLayout(mobile);
-  SWMobiCheckBox = makeCheck(mobile, "SWMobiCheckBox", QStringLiteral("Soil includes immobile water"));
+  SWMobiCheckBox = makeCheckBox(mobile, "SWMobiCheckBox", QStringLiteral("Soil includes immobile water"));
   mobileLayout->addWidget(SWMobiCheckBox);
   SWMOBIPanel = new QWidget(mobile);
   SWMOBIPanel->setObjectName(QStringLiteral("SWMOBIPanel"));
@@ -325,7 +313,7 @@ TfrmVAD::TfrmVAD(QWidget* parent) : EditorForm(vadKind(), parent) {
 
   auto* scaling = makeGroup(page3, "ScalingBox", QStringLiteral("Scaling of VG parameters"));
   auto* scalingLayout = new QVBoxLayout(scaling);
-  SCALCheckBox = makeCheck(scaling, "SCALCheckBox", QStringLiteral("Apply scaling"));
+  SCALCheckBox = makeCheckBox(scaling, "SCALCheckBox", QStringLiteral("Apply scaling"));
   scalingLayout->addWidget(SCALCheckBox);
   SCALPanel = new QWidget(scaling);
   SCALPanel->setObjectName(QStringLiteral("SCALPanel"));
@@ -379,7 +367,7 @@ TfrmVAD::TfrmVAD(QWidget* parent) : EditorForm(vadKind(), parent) {
   auto* discharge = makeGroup(page4, "DischargeBox", QStringLiteral("Fate of discharge water in a regional system "));
   auto* dischargeLayout = new QVBoxLayout(discharge);
   auto* divdRow = new QHBoxLayout;
-  SWDIVDCheckBox = makeCheck(discharge, "SWDIVDCheckBox", QStringLiteral("partition drainage flux over"));
+  SWDIVDCheckBox = makeCheckBox(discharge, "SWDIVDCheckBox", QStringLiteral("partition drainage flux over"));
   divdRow->addWidget(SWDIVDCheckBox);
   divdRow->addWidget(new QLabel(QStringLiteral("saturated compartments"), discharge), 1);
   dischargeLayout->addLayout(divdRow);

@@ -335,6 +335,8 @@ TEST(FormDRB, RangeChecks) {
     SCOPED_TRACE(c.message.toStdString());
     ASSERT_EQ(d.texts().size(), 1);
     EXPECT_EQ(d.texts()[0], c.message.isEmpty() ? QString("Ranges OK!") : c.message);
-    if (c.message.isEmpty()) EXPECT_EQ(f.MethodTabbedNoteBook->currentIndex(), c.method - 1);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(f.MethodTabbedNoteBook->currentIndex(), c.method - 1);
+    }
   }
 }
