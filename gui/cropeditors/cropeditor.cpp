@@ -286,6 +286,27 @@ QString CropEditor::v(const QString& key, int width) const {
   throw CustomError(QStringLiteral("No edit ") + key);
 }
 
+void CropEditor::writeSection(KeyFileWriter& w, const char* title) {
+  w.empty();
+  w.rule();
+  w.line(QString::fromLatin1(title));
+}
+
+void CropEditor::writeTable(KeyFileWriter& w, const char* keyLine, const char* key, int blanks,
+                            const char* end) const {
+  w.line(QString::fromLatin1(keyLine));
+  writeRows(w, key, blanks, 5, 6);
+  w.line(QString::fromLatin1(end));
+}
+
+void CropEditor::writeLine(KeyFileWriter& w, const char* start, const char* key, const char* comment) const {
+  w.line(QString::fromLatin1(start) + v(key, 8) + QString::fromLatin1(comment));
+}
+
+void CropEditor::writeLines(KeyFileWriter& w, std::initializer_list<const char*> texts) {
+  for (const char* t : texts) w.line(QString::fromLatin1(t));
+}
+
 void CropEditor::writeRows(KeyFileWriter& w, const QString& key, int blanks, int xWidth, int yWidth) const {
   for (const auto& t : tables_) {
     if (t->key != key) continue;

@@ -6,6 +6,7 @@
 // captions that differ after Load and after Save as.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,14 @@ class CropEditor : public EditorForm {
   // The rows of a table down to the first row without x: blanks, the x
   // right-aligned in xWidth, one blank, the y right-aligned in yWidth.
   void writeRows(KeyFileWriter& w, const QString& key, int blanks, int xWidth, int yWidth) const;
+  // Blocks of the detailed crop and grass files: a section head after an
+  // empty line and the rule; a table as its key line, its rows (x in 5, y in
+  // 6 columns) and its end line; a key line of the start, the edit's text in
+  // 8 columns and the comment; lines as they stand.
+  static void writeSection(KeyFileWriter& w, const char* title);
+  void writeTable(KeyFileWriter& w, const char* keyLine, const char* key, int blanks, const char* end) const;
+  void writeLine(KeyFileWriter& w, const char* start, const char* key, const char* comment) const;
+  static void writeLines(KeyFileWriter& w, std::initializer_list<const char*> texts);
 
   // Range checks: edit (empty passes) and table (filled cells of the first
   // column against xLo..xHi, then of the second against yLo..yHi).

@@ -159,119 +159,102 @@ void TfrmCrpG::ReadCRPfile(TextFile& f) {
 void TfrmCrpG::writeFile(KeyFileWriter& w) { WriteCRPfile(w); }
 
 void TfrmCrpG::WriteCRPfile(KeyFileWriter& w) {
-  const auto section = [&](const char* title) {
-    w.empty();
-    w.rule();
-    w.line(QString::fromLatin1(title));
-  };
-  const auto table = [&](const char* keyLine, const char* key, int blanks, const char* end) {
-    w.line(QString::fromLatin1(keyLine));
-    writeRows(w, key, blanks, 5, 6);
-    w.line(QString::fromLatin1(end));
-  };
-  const auto line = [&](const char* start, const char* key, const char* comment) {
-    w.line(QString::fromLatin1(start) + v(key, 8) + QString::fromLatin1(comment));
-  };
-  const auto lines = [&](std::initializer_list<const char*> texts) {
-    for (const char* t : texts) w.line(QString::fromLatin1(t));
-  };
-
   w.header();
   w.notes(ComMemo);
 
-  section("* Section 1: Initial values");
-  lines({"*"});
-  line("  TDWI   =", "TDWI", " ! Initial total crop dry weight, [0..10000 kg/ha, R]");
-  line("  LAIEM  =", "LAIEM", " ! Leaf area index at emergence, [0..10 m2/m2, R]");
-  line("  RGRLAI =", "RGRLAI", " ! Maximum relative increase of LAI per day, [0..1 m2/m2/d, R]");
+  writeSection(w, "* Section 1: Initial values");
+  writeLines(w, {"*"});
+  writeLine(w, "  TDWI   =", "TDWI", " ! Initial total crop dry weight, [0..10000 kg/ha, R]");
+  writeLine(w, "  LAIEM  =", "LAIEM", " ! Leaf area index at emergence, [0..10 m2/m2, R]");
+  writeLine(w, "  RGRLAI =", "RGRLAI", " ! Maximum relative increase of LAI per day, [0..1 m2/m2/d, R]");
   w.rule();
 
-  section("* Section 2: Green surface area");
-  lines({"*", "* List specific leaf area [ha/kg, R] as function of daynumber [1..366 d, R]:",
+  writeSection(w, "* Section 2: Green surface area");
+  writeLines(w, {"*", "* List specific leaf area [ha/kg, R] as function of daynumber [1..366 d, R]:",
          "*         DNR  SLA   (maximum 15 records)"});
-  table("  SLATB =", "SLATB", 9, "* End of Table ");
-  lines({"*"});
-  line("  SSA    =", "SSA", " ! Specific stem area [0..1 ha/kg, R]");
-  line("  SPAN   =", "SPAN", " ! Life span of leaves under optimum conditions, [0..366 d, R]");
-  line("  TBASE  =", "TBASE", " ! Lower threshold temperature for ageing of leaves ,[-10..30 C, R]");
+  writeTable(w, "  SLATB =", "SLATB", 9, "* End of Table ");
+  writeLines(w, {"*"});
+  writeLine(w, "  SSA    =", "SSA", " ! Specific stem area [0..1 ha/kg, R]");
+  writeLine(w, "  SPAN   =", "SPAN", " ! Life span of leaves under optimum conditions, [0..366 d, R]");
+  writeLine(w, "  TBASE  =", "TBASE", " ! Lower threshold temperature for ageing of leaves ,[-10..30 C, R]");
   w.rule();
 
-  section("* Section 3: Assimilation");
-  lines({"*"});
-  line("  KDIF   =", "KDIF", " ! Extinction coefficient for diffuse visible light, [0..2 -, R]");
-  line("  KDIR   =", "KDIR", " ! Extinction coefficient for direct visible light, [0..2 -, R]");
-  line("  EFF    =", "EFF", " ! Light use efficiency of real leaf [0..10 kg/ha/hr/(Jm2s), R]");
-  lines({"*", "* List max. CO2 assimilation rate [kg/ha/hr,R] as a function of daynumber [1..366 d, R ]",
+  writeSection(w, "* Section 3: Assimilation");
+  writeLines(w, {"*"});
+  writeLine(w, "  KDIF   =", "KDIF", " ! Extinction coefficient for diffuse visible light, [0..2 -, R]");
+  writeLine(w, "  KDIR   =", "KDIR", " ! Extinction coefficient for direct visible light, [0..2 -, R]");
+  writeLine(w, "  EFF    =", "EFF", " ! Light use efficiency of real leaf [0..10 kg/ha/hr/(Jm2s), R]");
+  writeLines(w, {"*", "* List max. CO2 assimilation rate [kg/ha/hr,R] as a function of daynumber [1..366 d, R ]",
          "*          DNR    AMAX (maximum 15 records)"});
-  table("  AMAXTB =", "AMAXTB", 11, "* End of table ");
-  lines({"*", "* List reduction factor of AMAX [-, R] as function of average day temp. [-10..50 C, R]",
+  writeTable(w, "  AMAXTB =", "AMAXTB", 11, "* End of table ");
+  writeLines(w, {"*", "* List reduction factor of AMAX [-, R] as function of average day temp. [-10..50 C, R]",
          "*           TAVD   TMPF (maximum 15 records)]"});
-  table("  TMPFTB =", "TMPFTB", 10, "* End of table ");
-  lines({"*", "* List reduction factor of AMAX [-, R] as function of minimum day temp. [-10..50 C, R]",
+  writeTable(w, "  TMPFTB =", "TMPFTB", 10, "* End of table ");
+  writeLines(w, {"*", "* List reduction factor of AMAX [-, R] as function of minimum day temp. [-10..50 C, R]",
          "*           TMNR  TMNF   (maximum 15 records)"});
-  table("  TMNFTB =", "TMNFTB", 11, "* End of table");
+  writeTable(w, "  TMNFTB =", "TMNFTB", 11, "* End of table");
   w.rule();
 
-  section("* Section 4: Conversion of assimilates into biomass");
-  lines({"*"});
+  writeSection(w, "* Section 4: Conversion of assimilates into biomass");
+  writeLines(w, {"*"});
   for (const char* key : {"CVL", "CVR", "CVS"}) writeKeyLine(w, key);
   w.rule();
 
-  section("* Section 5: Maintenance respiration");
-  lines({"*"});
+  writeSection(w, "* Section 5: Maintenance respiration");
+  writeLines(w, {"*"});
   for (const char* key : {"Q10", "RML", "RMR", "RMS"}) writeKeyLine(w, key);
-  lines({"*", "* List reduction factor of senescence [-, R] as function of daynumber [1..366 d, R]:",
+  writeLines(w, {"*", "* List reduction factor of senescence [-, R] as function of daynumber [1..366 d, R]:",
          "*           DNR    RFSE (maximum 15 records)"});
-  table("  RFSETB =", "RFSETB", 11, "* End of table ");
+  writeTable(w, "  RFSETB =", "RFSETB", 11, "* End of table ");
   w.rule();
 
-  section("* Section 6: Partitioning");
-  lines({"*", "* List fraction of total dry matter increase partitioned to the roots [kg/kg, R]",
+  writeSection(w, "* Section 6: Partitioning");
+  writeLines(w, {"*", "* List fraction of total dry matter increase partitioned to the roots [kg/kg, R]",
          "* as function of daynr [1..366 d, R]", "*         DNR    FR  (maximum 15 records)]"});
-  table(" FRTB =", "FRTB", 10, "* End of table ");
-  lines({"*", "* List fraction of total above ground dry matter incr. part. to the leaves [kg/kg, R]",
+  writeTable(w, " FRTB =", "FRTB", 10, "* End of table ");
+  writeLines(w, {"*", "* List fraction of total above ground dry matter incr. part. to the leaves [kg/kg, R]",
          "* as function of daynumber [1..366 d, R]", "*         DNR    FL  (maximum 15 records)"});
-  table(" FLTB =", "FLTB", 10, "* End of table ");
-  lines({"*", "* List fraction of total above ground dry matter incr. part. to the stems [kg/kg, R]",
+  writeTable(w, " FLTB =", "FLTB", 10, "* End of table ");
+  writeLines(w, {"*", "* List fraction of total above ground dry matter incr. part. to the stems [kg/kg, R]",
          "* as function of daynumber [1..366 d, R]", "*         DNR    FS   (maximum 15 records)"});
-  table(" FSTB =", "FSTB", 10, "* End of table ");
+  writeTable(w, " FSTB =", "FSTB", 10, "* End of table ");
   w.rule();
 
-  section("* Section 7: Death rates");
-  lines({"*"});
+  writeSection(w, "* Section 7: Death rates");
+  writeLines(w, {"*"});
   writeKeyLine(w, "PERDL");
-  lines({"*", "* List relative death rates of roots [kg/kg/d] as function of daynumber [1..366 d, R]",
+  writeLines(w, {"*", "* List relative death rates of roots [kg/kg/d] as function of daynumber [1..366 d, R]",
          "*           DNR    RDRR (maximum 15 records)"});
-  table("  RDRRTB =", "RDRRTB", 11, "* End of table ");
-  lines({"*", "* List relative death rates of stems [kg/kg/d] as function of daynumber [1..366 d, R]",
+  writeTable(w, "  RDRRTB =", "RDRRTB", 11, "* End of table ");
+  writeLines(w, {"*", "* List relative death rates of stems [kg/kg/d] as function of daynumber [1..366 d, R]",
          "*           DNR    RDRS (maximum 15 records)"});
-  table("  RDRSTB =", "RDRSTB", 11, "* End of table ");
+  writeTable(w, "  RDRSTB =", "RDRSTB", 11, "* End of table ");
   w.rule();
 
-  section("* Section 8: Crop water use");
-  lines({"*"});
+  writeSection(w, "* Section 8: Crop water use");
+  writeLines(w, {"*"});
   for (const char* key : {"HLIM1", "HLIM2U", "HLIM2L", "HLIM3H", "HLIM3L", "HLIM4", "RSC", "ADCRH", "ADCRL"})
     writeKeyLine(w, key);
   w.rule();
 
-  section("* Section 9: Salt stress");
-  lines({"*"});
+  writeSection(w, "* Section 9: Salt stress");
+  writeLines(w, {"*"});
   writeKeyLine(w, "ECMAX");
   writeKeyLine(w, "ECSLOP");
   w.rule();
 
-  section("* Section 10: Interception");
-  lines({"*"});
+  writeSection(w, "* Section 10: Interception");
+  writeLines(w, {"*"});
   writeKeyLine(w, "COFAB");
   w.rule();
 
-  section("* Section 11: Root density distribution and root growth");
-  lines({"*", "* List relative root density [0..1 -, R], as function of rel. rooting depth [0..1 -, R]:",
+  writeSection(w, "* Section 11: Root density distribution and root growth");
+  writeLines(w, {"*", "* List relative root density [0..1 -, R], as function of rel. rooting depth [0..1 -, R]:",
          "*         RD    RDC   (maximum 11 records)"});
-  table(" RDCTB =", "RDCTB", 10, "* End of table ");
-  lines({"*"});
+  writeTable(w, " RDCTB =", "RDCTB", 10, "* End of table ");
+  writeLines(w, {"*"});
   for (const char* key : {"RDI", "RRI", "RDC"}) writeKeyLine(w, key);
-  lines({"*"});
+  writeLines(w, {"*"});
   w.endLine();
 }
 
