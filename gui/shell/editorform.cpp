@@ -276,12 +276,12 @@ bool EditorForm::writeCurrentFile() {
   return true;
 }
 
-void EditorForm::BackupFile(const QString& name) const {
+void BackupFile(const QString& name, const QString& extension) {
   const QFileInfo info(name);
   const QString suffix = info.suffix();
   QString backup = name;
   if (!suffix.isEmpty() || info.fileName().endsWith(QLatin1Char('.'))) backup.chop(suffix.size() + 1);
-  QFile::rename(name, backup + kind_.backupExtension);
+  QFile::rename(name, backup + extension);
 }
 
 void EditorForm::ExitBtnClick() { close(); }

@@ -93,6 +93,10 @@ QString padLeft(const QString& text, int width);
 // zeros, exponent form ("1E-6", "1.5E20") below 0.00001 and from 1E15 on.
 QString generalFormat(double value);
 
+// Renames the file name to the same name with `extension` in place of its
+// own; a failed rename (a backup that exists already) is not reported.
+void BackupFile(const QString& name, const QString& extension);
+
 class EditorForm : public QDialog {
   Q_OBJECT
 
@@ -160,9 +164,8 @@ class EditorForm : public QDialog {
   static void InsertGridRow(QTableWidget* grid, bool numbered);
   static void DeleteGridRow(QTableWidget* grid, bool numbered);
 
-  // Renames name to the same name with the backup extension; a failed
-  // rename (a backup that exists already) is not reported.
-  void BackupFile(const QString& name) const;
+  // The backup of name under the editor's backup extension.
+  void BackupFile(const QString& name) const { vadogui::BackupFile(name, kind_.backupExtension); }
 
   // The close question "Is it OK to close the form?": true on Yes. Asked on
   // every way of closing (Exit, the close button, Escape).

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialogs.h"
+#include "shell/editorform.h"
 #include "shell/vadutil.h"
 
 namespace vadogui {
@@ -137,10 +138,7 @@ bool TfrmTxtEditor::Save1Click() {
     // The file as it was on disk becomes the backup, unless a backup exists
     // already: that one keeps the text from before the first save. Only a
     // text that has been written whole takes the file's place.
-    const QFileInfo info(CurFileName);
-    QString backup = CurFileName;
-    if (!info.suffix().isEmpty() || info.fileName().endsWith(QLatin1Char('.'))) backup.chop(info.suffix().size() + 1);
-    QFile::rename(CurFileName, backup + QStringLiteral(".BAK"));
+    BackupFile(CurFileName, QStringLiteral(".BAK"));
   }
   if (!written || !out.commit()) {
     errorBox(this, QStringLiteral("Cannot create file \"") + CurFileName + QStringLiteral("\". ") + out.errorString());
