@@ -392,7 +392,9 @@ TEST(FormDRE, RangeChecksTakeTheirBoundsFromAltcu) {
     EXPECT_TRUE(d.texts()[0] == (c.message.isEmpty() ? QString("Ranges OK!") : c.message) ||
                 (c.message.startsWith("''") && d.texts()[0].contains("not a valid floating point value")))
         << d.texts()[0].toStdString();
-    if (c.message.isEmpty()) EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 0);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 0);
+    }
   }
 
   // Leaving WLACT allows no more than ALTCU.

@@ -146,9 +146,11 @@ TEST(FormVAD, EveryBlockReadWrittenAndReadAgain) {
     EXPECT_EQ(column(g.findChild<QTableWidget*>(grid->objectName()), 1), column(grid, 1))
         << grid->objectName().toStdString();
   for (int col = 1; col <= 5; ++col) EXPECT_EQ(column(g.ThetimStringGrid, col), column(f.ThetimStringGrid, col));
-  for (QLineEdit* e : f.findChildren<QLineEdit*>())
-    if (!e->objectName().isEmpty() && !e->objectName().startsWith("qt_"))
+  for (QLineEdit* e : f.findChildren<QLineEdit*>()) {
+    if (!e->objectName().isEmpty() && !e->objectName().startsWith("qt_")) {
       EXPECT_EQ(g.findChild<QLineEdit*>(e->objectName())->text(), e->text()) << e->objectName().toStdString();
+    }
+  }
   EXPECT_EQ(g.SWREDUComboBox->currentIndex(), 2);
   EXPECT_EQ(g.SWINCOIndex(), 0);
 
