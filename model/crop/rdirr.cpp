@@ -5,6 +5,7 @@
 #include "runcontrol/filenames.h"
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
@@ -29,14 +30,6 @@ int openIrrigationFile(const std::string& base, const std::string& PATH, const c
   return unit;
 }
 
-// A list longer than the model can hold.
-[[noreturn]] void tooLong(int LOGF, const std::string& filnam, const std::string& detail) {
-  const std::string msg = " Fatal error in file: " + filnam + ", " + detail;
-  writeLine(LOGF, msg);
-  CONSOLE(msg);
-  STOP("Check log file");
-}
-
 // The rows of a criterion table below the line of its switch.
 void readSchedTable(LineFile& file, const std::string& filnam, int LOGF, const char* label,
                     SCHEDTAB& tab) {
@@ -44,7 +37,7 @@ void readSchedTable(LineFile& file, const std::string& filnam, int LOGF, const c
   tab.N = 0;
   while (nextTableRow(file, tab.N, what)) {
     if (tab.N == MASCHROW) {
-      tooLong(LOGF, filnam,
+      refuseInput(LOGF, filnam,
               std::string("the table of ") + label + " holds more than " + std::to_string(MASCHROW) + " rows");
     }
     ++tab.N;
@@ -63,7 +56,7 @@ void RDIRG(const std::string& IRGFIL, const std::string& PATH, int FMAY, int BYE
   irg.NIRG = 0;
   while (nextTableRow(file, irg.NIRG, what)) {
     if (irg.NIRG == MAIRG) {
-      tooLong(LOGF, filnam, "the list holds more than " + std::to_string(MAIRG) + " irrigations");
+      refuseInput(LOGF, filnam, "the list holds more than " + std::to_string(MAIRG) + " irrigations");
     }
     int day = 0, month = 0, kind = 0;
     double depth = 0, conc = 0;

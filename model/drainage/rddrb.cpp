@@ -8,6 +8,7 @@
 #include "runcontrol/fortfmt.h"
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
@@ -32,12 +33,7 @@ struct Reader {
 
   // An input the drainage routines cannot work with although it passed the
   // range tests.
-  [[noreturn]] void refuse(const std::string& detail) {
-    const std::string msg = " Fatal error in file: " + filnam + ", " + detail;
-    writeLine(logf, msg);
-    CONSOLE(msg);
-    STOP("Check log file");
-  }
+  [[noreturn]] void refuse(const std::string& detail) { refuseInput(logf, filnam, detail); }
   // A value that a formula divides by or takes the logarithm of.
   void positive(const std::string& label, double value, const std::string& when) {
     if (!(value > 0.0)) refuse("the variable " + label + " =" + fmtD(value, 10, 4) + " should be larger than 0" + when);

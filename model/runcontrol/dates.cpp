@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "runcontrol/fortfmt.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
 
@@ -16,6 +17,19 @@ constexpr int MONTHSTART[2][12] = {
 }  // namespace
 
 bool isLeap(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+
+int daysInMonth(int year, int month) {
+  assert(month >= 1 && month <= 12);
+  const int* start = MONTHSTART[isLeap(year) ? 1 : 0];
+  return (month == 12 ? (isLeap(year) ? 367 : 366) : start[month]) - start[month - 1];
+}
+
+void checkDayInMonth(int logf, const std::string& filnam, const std::string& where, int day, int month,
+                     int year) {
+  if (day <= daysInMonth(year, month)) return;
+  refuseInput(logf, filnam,
+              where + ": the date " + fmtI(day, 0) + "-" + fmtI(month, 0) + "-" + fmtI(year, 0) + " does not exist");
+}
 
 int DATONR(int year, int month, int day) {
   assert(month >= 1 && month <= 12);

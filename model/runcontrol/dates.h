@@ -13,6 +13,16 @@ struct DAYDATE {
 // Gregorian leap rule.
 bool isLeap(int year);
 
+// Days of `month` (1..12) in `year`.
+int daysInMonth(int year, int month);
+
+// Refuses (see refuseInput) a date read from `filnam` whose day exceeds its
+// month's length in `year`, such as 31 June or 29 February 2001, which would
+// otherwise shift silently to the next month. `where` names the key or the
+// row that holds it. Call it after CHECKDATE, once the year is known.
+void checkDayInMonth(int logf, const std::string& filnam, const std::string& where, int day, int month,
+                     int year);
+
 // Day number of (day, month) in `year`; the day is not compared with the
 // month's length (31 April is 1 May). The month must lie in 1..12: readers
 // check dates from files with CHECKDATE before they call this.

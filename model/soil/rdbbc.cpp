@@ -9,6 +9,7 @@
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/precision.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
@@ -17,20 +18,13 @@ namespace vado {
 
 namespace {
 
-// An input the soil module cannot work with although it passed the range tests.
-[[noreturn]] void refuse(int logf, const std::string& filnam, const std::string& detail) {
-  std::string msg = " Fatal error in file: " + filnam + ", " + detail;
-  writeLine(logf, msg);
-  CONSOLE(msg);
-  STOP("Check log file");
-}
 
 // A key that the boundary divides by. Like the range bounds it is judged in
 // single precision, where a value too small to hold is 0 (and dividing by
 // it would overflow).
 void positive(int logf, const std::string& filnam, const char* label, double value) {
   if (!(sp(value) > 0.0)) {
-    refuse(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
+    refuseInput(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
                              " should be larger than 0");
   }
 }
@@ -62,7 +56,7 @@ struct Reader {
     int rows = 0;
     while (nextTableRow(file, rows, what)) {
       if (rows == MABBCROW) {
-        refuse(logf, filnam, std::string("the ") + name + " table holds more than " +
+        refuseInput(logf, filnam, std::string("the ") + name + " table holds more than " +
                                  std::to_string(MABBCROW) + " rows");
       }
       int day = 0, month = 0;
@@ -150,7 +144,7 @@ void RDBBC(const std::string& BBCFIL, const std::string& PATH, int BDAYNR, int B
   }
   closeUnit(unit);
   // A file that switches nothing on would leave the bottom without a condition.
-  if (swbotb == 0) refuse(LOGF, filnam, "none of the switches SWOPT1 .. SWOPT8 is 1");
+  if (swbotb == 0) refuseInput(LOGF, filnam, "none of the switches SWOPT1 .. SWOPT8 is 1");
   bbc.SWBOTB = swbotb;
 }
 

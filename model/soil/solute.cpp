@@ -8,6 +8,7 @@
 #include "runcontrol/fortfmt.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/precision.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
 
@@ -28,20 +29,13 @@ constexpr int MAXBISECT = 200;
 // A node at least this mobile has no immobile part in transport.
 constexpr double ALLMOBILE = 0.99;
 
-// An input the transport cannot work with although it passed the range tests.
-[[noreturn]] void refuse(int logf, const std::string& filnam, const std::string& detail) {
-  const std::string msg = " Fatal error in file: " + filnam + ", " + detail;
-  writeLine(logf, msg);
-  CONSOLE(msg);
-  STOP("Check log file");
-}
 
 // A value that the transport divides by. Like the range bounds it is judged
 // in single precision, where a value too small to hold is 0.
 void positive(int logf, const std::string& filnam, const char* label, double value,
               const char* when) {
   if (!(sp(value) > 0.0)) {
-    refuse(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
+    refuseInput(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
                              " should be larger than 0 when " + when);
   }
 }
@@ -194,7 +188,7 @@ void RDSLT(const std::string& PROJECT, const std::string& PATH, int LOGF, int NU
   if (slt.SWBR == 1) {
     positive(LOGF, filnam, "HAQUIF", slt.HAQUIF, "SWBR = 1");
     if (!(sp(slt.POROS) > 0.0) && !(sp(slt.KFSAT) > 0.0)) {
-      refuse(LOGF, filnam, "the variables POROS and KFSAT are both 0 when SWBR = 1");
+      refuseInput(LOGF, filnam, "the variables POROS and KFSAT are both 0 when SWBR = 1");
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "runcontrol/dates.h"
 #include "runcontrol/stop.h"
@@ -24,6 +25,9 @@ TEST(Dates, AgreeWithCalendarArithmeticForEveryDayOfYears1To3000) {
       NRTODA(y, daynr, month, day);
       ASSERT_EQ(month, m);
       ASSERT_EQ(day, dd);
+      if (ymd.day() == year_month_day_last{ymd.year(), month_day_last{ymd.month()}}.day()) {
+        ASSERT_EQ(daysInMonth(y, m), dd) << y << "-" << m;
+      }
     }
     if (y < 3000) {
       ASSERT_EQ(FROMTO(1, y, 1, y + 1), length);
@@ -53,6 +57,23 @@ TEST(Dates, ExamplesOfTheRules) {
   EXPECT_EQ(FROMTO(365, 2001, 1, 2002), 1);
   EXPECT_EQ(FROMTO(1, 2000, 1, 2001), 366);
   EXPECT_EQ(FROMTO(100, 2001, 50, 2001), -50);
+}
+
+TEST(Dates, ADayBeyondItsMonthIsRefusedNamingFileRowAndDate) {
+  EXPECT_NO_THROW(checkDayInMonth(-1, "X.IRG", "row 3", 29, 2, 2000));
+  EXPECT_NO_THROW(checkDayInMonth(-1, "X.IRG", "row 3", 30, 6, 2001));
+  for (auto [day, month, year] : {std::tuple{29, 2, 2001}, {31, 6, 2001}, {30, 2, 2000}, {29, 2, 1900}}) {
+    testing::internal::CaptureStdout();
+    try {
+      checkDayInMonth(-1, "X.IRG", "row 3", day, month, year);
+      ADD_FAILURE() << day << " " << month << " " << year;
+    } catch (const ModelStop& s) {
+      EXPECT_EQ(s.text(), "Check log file");
+    }
+    std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console, " Fatal error in file: X.IRG, row 3: the date " + std::to_string(day) + "-" +
+                           std::to_string(month) + "-" + std::to_string(year) + " does not exist\n");
+  }
 }
 
 TEST(Dates, CheckDateStopsOnImpossibleMonthOrDay) {
