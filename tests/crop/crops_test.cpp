@@ -162,6 +162,17 @@ TEST(Crops, RootsStopAtTheSoilsMaximumDepth) {
   EXPECT_EQ(a.s->cropsoil.RD, 40.0);
 }
 
+TEST(Crops, TheDeepestRootingDepthMayStandInTheLastRowOnly) {
+  // Real crop files let the roots deepen until the last row of RDTB.
+  std::string t = replaced(fixture("simple.crp"), "        1.00   50.00\n        2.00   50.00",
+                           "        1.00   30.00\n        2.00   60.00");
+  Season a(t);
+  a.s->profil.RDS = 100;
+  a.outcome = croptest::run(a.dir, [&] { CROPS(TASKINIT, *a.s, *a.st); });
+  ASSERT_EQ(a.outcome.code, 0) << a.outcome.console;
+  EXPECT_EQ(a.s->cropsoil.RDCLIM, 60.0);
+}
+
 TEST(Crops, RelativeYieldMultipliesTheStagesFactors) {
   // Half the potential transpiration every day. With stages from DVS 0
   // (KY 0.5) and 1 (KY 1): the third day, at DVS 1, is in stage 2.

@@ -376,24 +376,28 @@ TEST(ClockStep, StepsNearMidnightEndTheDayExactlyThere) {
 
 TEST(ClockStep, TheDayEndsOnTheWholeDayAlsoWhenTheStepsDoNotAddUpToIt) {
   // In a run that continues an earlier one TCUM runs a year ahead of T; the
-  // sum of a day's steps of 0.07 d lands near, not on, the whole day.
-  double tcum = 365.0, t = 0.0;
-  while (t + 1.2 * 0.07 <= 1.0) {
-    t += 0.07;
-    tcum += 0.07;
+  // sum of a day's steps lands near, not on, the whole day: below it with
+  // steps of 0.07 d, above it with steps of 0.011 d.
+  for (double step : {0.07, 0.011}) {
+    double tcum = 365.0, t = 0.0;
+    while (t + 1.2 * step <= 1.0) {
+      t += step;
+      tcum += step;
+    }
+    ASSERT_EQ(tcum + (1.0 - t) > 366.0, step == 0.011);
+    ASSERT_NE(tcum + (1.0 - t), 366.0);
+    StepFixture f;
+    f.s->profil.SWNUMS = 1;
+    f.s->profil.DTMIN = step;
+    f.s->profil.DTMAX = step;
+    CLOCK& c = f.s->clock;
+    c.TCUM = 365.0;
+    c.T = 0.0;
+    c.DT = step;
+    while (c.FLDAYEND == 0) f.timer.TIMER(TASKRATE, *f.s);
+    EXPECT_EQ(c.T, 1.0) << step;
+    EXPECT_EQ(c.TCUM, 366.0) << step;  // the progress line shows day 366, not 365 or 367
   }
-  ASSERT_NE(tcum + (1.0 - t), 366.0);
-  StepFixture f;
-  f.s->profil.SWNUMS = 1;
-  f.s->profil.DTMIN = 0.07;
-  f.s->profil.DTMAX = 0.07;
-  CLOCK& c = f.s->clock;
-  c.TCUM = 365.0;
-  c.T = 0.0;
-  c.DT = 0.07;
-  while (c.FLDAYEND == 0) f.timer.TIMER(TASKRATE, *f.s);
-  EXPECT_EQ(c.T, 1.0);
-  EXPECT_EQ(c.TCUM, 366.0);  // the progress line shows day 366, not 365 again
 }
 
 TEST(ClockStep, TheStepAfterTheLastOneEndsTheDay) {

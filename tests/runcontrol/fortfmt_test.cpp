@@ -93,6 +93,7 @@ TEST(FortranFormat, GeneralForm) {
 
 TEST(FortranFormat, IntegersTextsAndSpecialValues) {
   EXPECT_EQ(fmtI(3, 3, 2), " 03");
+  EXPECT_EQ(fmtI(123, 5, 2), "  123");  // more digits than the minimum
   EXPECT_EQ(fmtI(-3, 3), " -3");
   EXPECT_EQ(fmtI(1234, 3), "***");
   EXPECT_EQ(fmtI(0, 3, 0), "   ");

@@ -92,6 +92,7 @@ TEST(Keyword, EdgeCasesOfTheGrammar) {
       {"prefix check", "SWDRAX = 1\n", integer("SWDRA"), "1", 0},
       {"tab-indented line", "\tSWDRA = 1\n", integer("SWDRA"), "", 1},
       {"other label", "SWSOLU = 1\n", integer("SWDRA"), "", 1},
+      {"label differing in its first letter only", "XWDRA = 1\n", integer("SWDRA"), "", 1},
       {"no = within 80 columns", "SWDRA" + std::string(80, ' ') + "= 1\n", integer("SWDRA"), "", 1},
       {"value absent", "PERIOD =\n", integer("PERIOD"), "", 1},
       {"value is a comment", "PERIOD = ! none\n", integer("PERIOD"), "", 1},
@@ -139,6 +140,7 @@ TEST(Keyword, ArrayArrayLinesAre120ColumnsWide) {
 TEST(Keyword, JumpsSearchFromTheTopAndSkipComments) {
   std::string file =
       "SWOPT1 = 0\n"
+      "XWOPT2 = 7\n"
       "* SWOPT3 = 1 only in a comment\n"
       "SWOPT2 = 1\n"
       "  1 2 3\n"
