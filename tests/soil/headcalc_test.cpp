@@ -99,6 +99,35 @@ TEST(Headcalc, SteadyInfiltrationAboveAWaterTable) {
   EXPECT_NEAR(c.nodes.Q[61], -0.5, 1e-3);
 }
 
+TEST(Headcalc, SteadyInfiltrationIntoATableSoil) {
+  // The reference soil as a table, one row per 0.01 of water content: the
+  // solver must take the table's functions, water content linear in head
+  // between rows and conductivity linear in water content. The heights above
+  // the table of two heads follow from the integral of dz/dh = 1/(1 - q/K(h))
+  // over those functions.
+  const soiltest::TableSoil table;
+  auto height = [&](double hx) {  // trapezoids of 0.001 cm
+    double z = 0, dh = 0.001;
+    for (double a = hx; a < -dh / 2; a += dh) z += 0.5 * dh * (1 / (1 - 0.5 / table.K(a)) + 1 / (1 - 0.5 / table.K(a + dh)));
+    return z;
+  };
+
+  Column c(60, 5);
+  c.hyd = HYDPAR{};
+  soiltest::readLayer(c.hyd, 1, table.text());
+  ASSERT_EQ(c.hyd.SWPHYS[1], 0);
+  c.hydrostatic(-119);  // the centre of node 60
+  ASSERT_EQ(c.nodes.H[60], 0);
+  c.rain(0.5);
+  c.runTo(100.0, 0.2);
+  EXPECT_EQ(c.nodes.H[60], 0);
+  // Closer than the closed form's heights (21.81 and 71.73 cm) are to these.
+  EXPECT_NEAR(c.heightOf(-20), height(-20), 0.05);
+  EXPECT_NEAR(c.heightOf(-50), height(-50), 0.05);
+  EXPECT_NEAR(c.nodes.Q[61], -0.5, 1e-3);
+  EXPECT_LT(std::fabs(c.balanceError()), 1e-6);
+}
+
 TEST(Headcalc, IteratesUntilHeadsAndWaterContentsSettle) {
   // A wet column draining under rain, heads near saturation: every further
   // iteration follows an iterate that failed the test, and the accepted one

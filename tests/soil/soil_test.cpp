@@ -270,3 +270,23 @@ TEST_F(Module, ThirtyDaysOfWeatherKeepTheBalanceClosed) {
     EXPECT_EQ(records, 3) << file;
   }
 }
+
+TEST_F(Module, ATableSoilRunsWithItsOwnFunctions) {
+  // The same soil as a table file: the module reads the table and every
+  // node's water content is the table's at its head.
+  const soiltest::TableSoil table;
+  dir.write("LAYER.SOL", table.text());
+  bc = {recordingTop, seepage};
+  s.profil.GWLI = -150;
+  rain = {0, 0, 0.8, 0, 0, 2.0, 0.3, 0, 0, 0, 1.2};
+  evap.assign(11, 0.1);
+  Outcome o = run(10);
+  ASSERT_EQ(o.code, 0) << o.console;
+  EXPECT_EQ(s.hydpar.SWPHYS[1], 0);
+  // The solver's imbalance, of the order of THETOL in a column of 50 cm.
+  EXPECT_LT(maxError, 2e-4);
+  for (int i = 1; i <= 25; ++i) {
+    ASSERT_LT(s.nodes.H[i], 0) << i;
+    EXPECT_NEAR(s.nodes.THETA[i], table.theta(s.nodes.H[i]), 1e-9) << i;
+  }
+}

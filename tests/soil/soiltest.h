@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/tempdir.h"
 #include "runcontrol/reader_run.h"
@@ -26,6 +29,49 @@ inline std::string closedForm(double thr = 0.01, double ths = 0.42, double ks = 
          "\nCOFGEN4 = " + v(alfa) + "\nCOFGEN5 = " + v(lambda) + "\nCOFGEN6 = " + v(n) +
          "\nCOFGEN8 = " + v(alfaw) + "\n";
 }
+
+// The reference soil of closedForm() as a table, one row per 0.01 of water
+// content from 0.02 to 0.42 (the driest row's head set to -1e6 cm, as a table
+// must reach), with the table's own functions written out: water content
+// linear in head between rows, conductivity linear in water content.
+struct TableSoil {
+  std::vector<double> th, h, k;
+
+  TableSoil() {
+    const double thr = 0.01, ths = 0.42, ks = 20, alpha = 0.02, n = 1.5, m = 1 - 1 / n;
+    for (int r = 2; r <= 42; ++r) {
+      double se = (r / 100.0 - thr) / (ths - thr);
+      th.push_back(r / 100.0);
+      h.push_back(r == 42 ? 0.0 : r == 2 ? -1.0e6 : -std::pow(std::pow(se, -1 / m) - 1, 1 / n) / alpha);
+      k.push_back(ks * std::sqrt(se) * std::pow(1 - std::pow(1 - std::pow(se, 1 / m), m), 2));
+    }
+  }
+  std::string text() const {
+    std::string s = "SWPHYS = 0\n* theta  h  K\n";
+    for (std::size_t j = 0; j < th.size(); ++j) {
+      char row[100];
+      std::snprintf(row, sizeof row, "%.2f %.17g %.17g\n", th[j], h[j], k[j]);
+      s += row;
+    }
+    return s + "* end of table\n";
+  }
+  // Water content and conductivity at a head between the driest row and 0.
+  double theta(double hx) const {
+    std::size_t j = row(hx);
+    return th[j] + (th[j + 1] - th[j]) * (hx - h[j]) / (h[j + 1] - h[j]);
+  }
+  double K(double hx) const {
+    std::size_t j = row(hx);
+    return k[j] + (k[j + 1] - k[j]) * (theta(hx) - th[j]) / (th[j + 1] - th[j]);
+  }
+
+ private:
+  std::size_t row(double hx) const {
+    std::size_t j = 0;
+    while (j + 2 < h.size() && hx > h[j + 1]) ++j;
+    return j;
+  }
+};
 
 // Reads `text` as layer L's .SOL file; the test fails when reading stops.
 inline void readLayer(vado::HYDPAR& hyd, int L, const std::string& text, int SWHYST = 0) {
