@@ -2,23 +2,47 @@
 
 #include <array>
 #include <cassert>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "runcontrol/console.h"
 #include "runcontrol/stop.h"
 
 namespace vado {
 
 bool OutFile::open(const std::string& path) {
-  close();
+  discard();
   f_ = std::fopen(path.c_str(), "wb");
   if (f_ == nullptr) return false;
   std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
   name_ = path;
+  failed_ = false;
   return true;
 }
 
+void OutFile::check(bool ok) {
+  if (ok || failed_) return;
+  const int reason = errno;
+  failed_ = true;
+  throw ModelStop("Output file can not be written: VADO stopped !", EXIT_STOPPED,
+                  " VADO can not write the output file " + name_ + ": " + std::strerror(reason));
+}
+
 void OutFile::close() {
+  if (f_ == nullptr) return;
+  std::FILE* f = f_;
+  f_ = nullptr;
+  errno = 0;
+  const bool flushed = std::fflush(f) == 0 && std::ferror(f) == 0;
+  const int reason = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!flushed) errno = reason;
+  check(flushed && closed);
+}
+
+void OutFile::discard() {
   if (f_ != nullptr) {
     std::fclose(f_);
     f_ = nullptr;
@@ -27,17 +51,18 @@ void OutFile::close() {
 
 void OutFile::line(std::string_view text) {
   assert(f_ != nullptr);
-  std::fwrite(text.data(), 1, text.size(), f_);
-  std::fputc('\n', f_);
+  if (failed_) return;
+  check(std::fwrite(text.data(), 1, text.size(), f_) == text.size() && std::fputc('\n', f_) != EOF);
 }
 
 void OutFile::write(const void* data, std::size_t size) {
   assert(f_ != nullptr);
-  std::fwrite(data, 1, size, f_);
+  if (failed_) return;
+  check(std::fwrite(data, 1, size, f_) == size);
 }
 
 void OutFile::flush() {
-  if (f_ != nullptr) std::fflush(f_);
+  if (f_ != nullptr && !failed_) check(std::fflush(f_) == 0);
 }
 
 namespace {
@@ -124,11 +149,20 @@ void closeUnit(int unit) {
   if (unit < 0 || unit >= MAXUNIT) return;
   Unit& u = table()[static_cast<std::size_t>(unit)];
   u.in.reset();
-  u.out.reset();
+  if (u.out == nullptr) return;
+  // The unit is free again whether or not the close succeeds.
+  std::unique_ptr<OutFile> out = std::move(u.out);
+  out->close();
 }
 
 void closeAll() {
-  for (int unit = 0; unit < MAXUNIT; ++unit) closeUnit(unit);
+  for (int unit = 0; unit < MAXUNIT; ++unit) {
+    try {
+      closeUnit(unit);
+    } catch (const ModelStop& failed) {
+      CONSOLE(failed.detail());
+    }
+  }
 }
 
 void writeLine(int unit, std::string_view text) {

@@ -9,15 +9,25 @@ namespace vado {
 
 // A sequential text output file. Records are written whole; the buffer is
 // flushed on close and on every model stop.
+//
+// Every write, flush and close is checked: the first that fails (a full
+// disk, a device that takes nothing) stops the model with a message naming
+// the file and the system's reason, so that no run with lost or cut output
+// ends as a success. A file that failed once takes no further records and
+// is not reported again (the stop itself still writes to the log).
 class OutFile {
  public:
   OutFile() = default;
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;
-  ~OutFile() { close(); }
+  // Closes without a check: the owner's close, or the stop, has reported.
+  ~OutFile() { discard(); }
 
   bool open(const std::string& path);
+  // Flushes and closes; a failure stops the model.
   void close();
+  // Closes without a check (the file is given up).
+  void discard();
   bool isOpen() const { return f_ != nullptr; }
   // One record: the text and a line end.
   void line(std::string_view text);
@@ -27,8 +37,12 @@ class OutFile {
   const std::string& name() const { return name_; }
 
  private:
+  // Stops the model on a failed write of this file (errno is the reason).
+  void check(bool ok);
+
   std::FILE* f_ = nullptr;
   std::string name_;
+  bool failed_ = false;
 };
 
 // The table of file units. Every file of the model is opened on a unit number
@@ -53,9 +67,12 @@ OutFile& openOutput(int unit, const std::string& path, std::string_view status);
 LineFile& inputOn(int unit);
 OutFile& outputOn(int unit);
 
-// Closes the file on `unit`; a unit without an open file is left alone.
+// Closes the file on `unit` (an output file checked: a failed flush or
+// close stops the model); a unit without an open file is left alone.
 void closeUnit(int unit);
-// Flushes and closes every open file (the stop protocol).
+// Flushes and closes every open file (the stop protocol); an output file
+// that cannot be completed is named on the console, since the model is
+// stopping anyway.
 void closeAll();
 
 // Writes one record to the file on `unit` (the log and every output writer).

@@ -30,11 +30,16 @@ int VADO(Modules& m) {
     RDVAD(s.runset.PROJECT, s.runset.PATH, logf, s.profil);
     SIMULATE(m, s);
 
-    registerLog(-1);
-    closeUnit(logf);
+    // Every file is closed with a check before the marker is made, the log
+    // last, so that a file that cannot be completed is named in the log.
     for (int unit : {s.outset.UNZFO, s.outset.UNZUN, s.outset.UNZTE, s.outset.UNZIR}) {
       if (unit != 0) closeUnit(unit);
     }
+    for (int unit = 0; unit < MAXUNIT; ++unit) {
+      if (unit != logf) closeUnit(unit);
+    }
+    registerLog(-1);
+    closeUnit(logf);
     const int marker = FINDUNIT(90);
     openOutput(marker, "SUC.CEX", "UNKNOWN");
     closeUnit(marker);

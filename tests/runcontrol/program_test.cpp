@@ -3,8 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 
 namespace {
@@ -90,5 +93,56 @@ TEST(Program, AStopLeavesNoMarkerEvenAnOldOne) {
     }
     EXPECT_EQ(out, k.console);
     EXPECT_EQ(log, k.log);
+  }
+}
+
+// A write that fails (a full disk, a device that takes nothing) stops the
+// model naming the file and the system's reason: no marker, no exit code 99,
+// and the log says so where it can still be written.
+TEST(Program, AFailedWriteStopsTheModelNamingTheFile) {
+  struct Case {
+    const char* name;
+    const char* devFull;    // a file made a link to /dev/full, or none
+    const char* smallDisk;  // the folder made a full disk: "data", "." (all), or none
+    std::string failing;    // the file that the message names (its start)
+    bool logged;            // the log, elsewhere, holds the message too
+  } cases[] = {
+      {"an output on /dev/full", "data/RESULT1.WBA", nullptr, "data/RESULT1.WBA", true},
+      {"the log on /dev/full", "VADO207d.LOG", nullptr, "VADO207d.LOG", false},
+      {"a full disk under the outputs", nullptr, "data", "data/RESULT1.", true},
+      {"a full disk under the log and the outputs", nullptr, ".", "", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    std::unique_ptr<SmallFileSystem> disk;
+    if (k.smallDisk != nullptr) {
+      disk = std::make_unique<SmallFileSystem>(dir.path() / k.smallDisk, "1m");
+      if (!disk->mounted()) GTEST_SKIP() << disk->why();
+    }
+    inputFiles(dir);
+    if (disk) disk->fill();
+    if (k.devFull != nullptr) fs::create_symlink("/dev/full", dir.path() / k.devFull);
+    // A normal run leaves the log empty; a fourth start value makes the key
+    // reader write its warning there.
+    std::string key = dir.read("VADO.KEY");
+    key.replace(key.find("SSRUN   = 1 1 2001"), 18, "SSRUN   = 1 1 2001 7");
+    dir.write("VADO.KEY", key);
+    TempDir console;
+    std::string command = "cd '" + dir.path().string() + "' && '" + VADO_BINARY + "' > '" +
+                          console.file("console.txt") + "' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string out = console.read("console.txt");
+    EXPECT_NE(out.find(" VADO can not write the output file " + k.failing), std::string::npos) << out;
+    EXPECT_NE(out.find(": No space left on device"), std::string::npos) << out;
+    EXPECT_NE(out.find("Output file can not be written: VADO stopped !"), std::string::npos) << out;
+    EXPECT_EQ(out.find("VADO 2.07d ready"), std::string::npos) << out;
+    EXPECT_FALSE(dir.exists("SUC.CEX"));
+    if (k.logged) {
+      const std::string log = dir.read("VADO207d.LOG");
+      EXPECT_NE(log.find(" VADO can not write the output file " + k.failing), std::string::npos) << log;
+    }
   }
 }

@@ -19,8 +19,10 @@
 #include <clocale>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/guiutil.h"
@@ -389,6 +391,32 @@ TEST(ModelRun, RealModelRunsThroughTheProgramsBatchFile) {
   EXPECT_EQ(f.d.texts(), QStringList({"VADO run failed"}));
   EXPECT_FALSE(f.dir.exists("SUC.CEX"));
   EXPECT_FALSE(f.dir.exists("VADO.KEY"));
+}
+
+// A model whose output cannot be written (a device that takes nothing, a
+// full disk) stops without the marker: the run has failed.
+TEST(ModelRun, AModelWhoseWritesFailIsAFailedRun) {
+  for (bool fullDisk : {false, true}) {
+    SCOPED_TRACE(fullDisk ? "data on a full disk" : "an output on /dev/full");
+    RunFolder f;
+    std::unique_ptr<SmallFileSystem> disk;
+    if (fullDisk) {
+      disk = std::make_unique<SmallFileSystem>(f.dir.path() / "data", "1m");
+      if (!disk->mounted()) GTEST_SKIP() << disk->why();
+    }
+    realRunFolder(f.dir);
+    if (fullDisk) {
+      disk->fill();
+    } else {
+      fs::create_symlink("/dev/full", f.dir.path() / "data" / "RESULT1.WBA");
+    }
+    f.d.fileNames = {q(f.dir.file("keys/field.key"))};
+    f.w.Vado1Click();
+    EXPECT_EQ(f.d.texts(), QStringList({"VADO run failed"}));
+    EXPECT_FALSE(f.dir.exists("SUC.CEX"));
+    EXPECT_NE(f.dir.read("VADO207d.LOG").find(" VADO can not write the output file data/RESULT1."),
+              std::string::npos);
+  }
 }
 
 TEST(ModelRun, BatchWithoutTheModelBesideItFails) {
