@@ -59,7 +59,10 @@ void checkToday(const VadoState& s, const Today& w, int croptype, int day, int m
   if (needTemperature && (missing(w.TMin) || missing(w.TMax))) {
     fail("- TMN or TMX missing", "TMN or TMX missing");
   }
-  if (CROPSTAT == 2 && (croptype == DETAILEDCROP || croptype == GRASSCROP) && missing(w.Rad)) {
+  // Radiation above 99999 is the file's other mark of a missing value: a
+  // crop must not grow on it.
+  if (CROPSTAT == 2 && (croptype == DETAILEDCROP || croptype == GRASSCROP) &&
+      (missing(w.Rad) || w.Rad > 99999.0)) {
     fail(" - RAD missing", "RAD missing");
   }
   if (SWETR == 1 && w.ETref < -0.00001) fail("- ETRef missing", "ETRef missing");

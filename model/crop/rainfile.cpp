@@ -8,10 +8,37 @@
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/linefile.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
 
 namespace vado {
+
+namespace {
+
+// A record must lie within its day and give the rain since midnight: at
+// most MAXRAIN (beyond the largest daily rain ever measured), never less
+// than the record before it.
+constexpr double MAXRAIN = 2000.0;  // mm
+
+void checkRecord(int logf, const std::string& filnam, int line, int dd, int mm, int yyyy, int hr, int mn,
+                 double amount, double prevAmount) {
+  const std::string where = "line " + std::to_string(line) + ", " + dateText(dd, mm, yyyy) + ": ";
+  if (hr < 0 || mn < 0 || hr * 60 + mn > 1440) {
+    refuseInput(logf, filnam, where + "the time " + std::to_string(hr) + ":" + std::to_string(mn) +
+                                  " lies outside the day");
+  }
+  if (!(amount >= 0.0 && amount <= MAXRAIN)) {
+    refuseInput(logf, filnam, where + "rain since midnight (mm) =" + fmtD(amount, 10, 4) +
+                                  " lies outside " + fmtD(0.0, 10, 4) + " .. " + fmtD(MAXRAIN, 10, 4));
+  }
+  if (amount < prevAmount) {
+    refuseInput(logf, filnam, where + "rain since midnight (mm) =" + fmtD(amount, 10, 4) +
+                                  " is less than the record before, " + fmtD(prevAmount, 10, 4));
+  }
+}
+
+}  // namespace
 
 void RDRAIN(const std::string& PATH, const std::string& METFIL, const std::string& YEARTEXT,
             int DAYNR, int LOGF, METDAY& md) {
@@ -55,6 +82,7 @@ void RDRAIN(const std::string& PATH, const std::string& METFIL, const std::strin
     ListReader item(*line, file.name(), file.lineNumber(), "rainfall record");
     item.read(station, 8).read(dd).read(mm).read(yyyy).read(hr).read(mn).read(amount);
     CHECKDATE(LOGF, filnam, dd, mm);
+    checkDayInMonth(LOGF, filnam, "line " + std::to_string(file.lineNumber()), dd, mm, yyyy);
     if (DATONR(yyyy, mm, dd) != DAYNR) {
       if (md.FLDETRAIN == 1) break;  // the day's records have ended
       continue;
@@ -62,17 +90,11 @@ void RDRAIN(const std::string& PATH, const std::string& METFIL, const std::strin
     md.FLDETRAIN = 1;
     dayDD = dd;
     dayMM = mm;
+    checkRecord(LOGF, filnam, file.lineNumber(), dd, mm, yyyy, hr, mn, amount, prevAmount);
     const double time = hr / 24.0 + mn / 1440.0;
     if (time - prevTime < 0.000001) continue;
     const double intensity =
         md.GRAI < 0.000001 ? 0.0 : (md.NRAI / md.GRAI) * (amount - prevAmount) / (time - prevTime) / 10.0;
-    // An amount so large that its intensity overflows would reach the soil
-    // as an infinite rain flux.
-    if (!std::isfinite(intensity)) {
-      writeLine(LOGF, "In rainfall file " + filnam + "the rain of " + fmtI(dd, 2) + "/" + fmtI(mm, 2) + " " +
-                          "is not correct!");
-      STOP("First adapt rainfall file");
-    }
     const int i = nextPlace();
     md.RAITIM[i] = prevTime;
     md.RAIINT[i] = intensity;

@@ -10,6 +10,7 @@
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/linefile.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int MAXRECORDS = 366;
 
 struct WeatherRecord {
+  int line = 0;  // in the file, for messages
   int DD = 0, MM = 0;
   // Rad, TMin, TMax, Hum, Wind, Rain, ETref. An empty item (two commas) leaves
   // its value missing rather than taking a stale or zero value.
@@ -29,6 +31,44 @@ struct WeatherRecord {
 [[noreturn]] void adaptFile(int logf, const std::string& message) {
   writeLine(logf, message);
   STOP("First adapt meteo file");
+}
+
+// Bounds of a weather value that is not missing, from the extremes ever
+// recorded on earth with a wide margin: a value beyond them is a fault of the
+// file (a wrong unit, a shifted column, an overflow) that would otherwise run
+// to a plausible-looking end. Rain has no negative values besides the
+// missing code; ETref below 0 keeps its own stop ("ETRef missing"), and
+// radiation above 99999 is the file's mark of a missing radiation, which
+// the day's tests stop on where it is needed.
+struct Bound {
+  const char* name;
+  double lower, upper;
+};
+constexpr Bound BOUNDS[7] = {
+    {"radiation (kJ/m2/d)", 0.0, 50000.0},
+    {"minimum temperature (C)", -90.0, 60.0},
+    {"maximum temperature (C)", -90.0, 60.0},
+    {"vapour pressure (kPa)", 0.0, 10.0},
+    {"wind speed (m/s)", 0.0, 100.0},
+    {"rain (mm)", 0.0, 2000.0},
+    {"reference evapotranspiration (mm)", -98.0, 30.0},
+};
+
+void checkBounds(int logf, const std::string& filnam, int year, const WeatherRecord& rec) {
+  const std::string where = "line " + std::to_string(rec.line) + ", " + dateText(rec.DD, rec.MM, year) + ": ";
+  for (int k = 0; k < 7; ++k) {
+    const double v = rec.value[k];
+    if (v < MISSING || (k == 0 && v > 99999.0)) continue;
+    if (!(v >= BOUNDS[k].lower && v <= BOUNDS[k].upper)) {
+      refuseInput(logf, filnam, where + BOUNDS[k].name + " =" + fmtD(v, 10, 4) + " lies outside " +
+                                    fmtD(BOUNDS[k].lower, 10, 4) + " .. " + fmtD(BOUNDS[k].upper, 10, 4));
+    }
+  }
+  const double tmin = rec.value[1], tmax = rec.value[2];
+  if (tmin >= MISSING && tmax >= MISSING && tmin > tmax) {
+    refuseInput(logf, filnam, where + "minimum temperature =" + fmtD(tmin, 10, 4) + " above maximum temperature =" +
+                                  fmtD(tmax, 10, 4));
+  }
 }
 
 }  // namespace
@@ -64,6 +104,7 @@ void RDMETEO(const std::string& PATH, const std::string& METFIL, int year, int L
       adaptFile(LOGF, "In meteo file " + filnam + "more than 366 records are given!");
     }
     WeatherRecord rec;
+    rec.line = file.lineNumber();
     std::string station;
     int yyyy = 0;  // the year of the file name holds
     ListReader item(*line, file.name(), file.lineNumber(), "weather record");
@@ -79,6 +120,8 @@ void RDMETEO(const std::string& PATH, const std::string& METFIL, int year, int L
   for (std::size_t k = 0; k < records.size(); ++k) {
     const WeatherRecord& rec = records[k];
     CHECKDATE(LOGF, filnam, rec.DD, rec.MM);
+    checkDayInMonth(LOGF, filnam, "line " + std::to_string(rec.line), rec.DD, rec.MM, year);
+    checkBounds(LOGF, filnam, year, rec);
     const int daynr = DATONR(year, rec.MM, rec.DD);
     if (k == 0) first = daynr;
     if (daynr != first + static_cast<int>(k)) {

@@ -153,7 +153,7 @@ void RDDRB(const std::string& DRFIL, const std::string& PATH, int BDAYNR, int BY
           double level = 0;
           ListReader(in.file, what).read(day).read(month).read(level);
           ++rows;
-          tab[2 * rows - 1] = dayIndex(LOGF, in.filnam, day, month, BDAYNR, BYEAR, FMAY);
+          tab[2 * rows - 1] = dayIndex(LOGF, in.filnam, in.file.lineNumber(), day, month, BDAYNR, BYEAR, FMAY);
           tab[2 * rows] = -std::fabs(level);
         }
         drb.NCHLTAB[n] = 2 * rows;

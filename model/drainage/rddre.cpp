@@ -60,7 +60,7 @@ struct Reader {
       double level = 0;
       ListReader(file, what).read(day).read(month).read(level);
       ++rows;
-      tab[2 * rows - 1] = dayIndex(logf, filnam, day, month, BDAYNR, BYEAR, FMAY);
+      tab[2 * rows - 1] = dayIndex(logf, filnam, file.lineNumber(), day, month, BDAYNR, BYEAR, FMAY);
       tab[2 * rows] = level - ALTCU;
       if (aboveSurface != nullptr && tab[2 * rows] > 0.0) STOP(aboveSurface);
     }
@@ -110,7 +110,7 @@ void managementTable(Reader& in, DRESET& dre, int& nrman2) {
     ListReader(in.file, what).read(imper).read(day).read(month).read(swman).read(wscap).read(wldip).read(intwl);
     ++rows;
     const int p = rowIndex(imper, MAPER, "RDDRE: IMPER out of range");
-    dre.IMPEND[p] = dayIndex(in.logf, in.filnam, day, month, in.BDAYNR, in.BYEAR, in.FMAY);
+    dre.IMPEND[p] = dayIndex(in.logf, in.filnam, in.file.lineNumber(), day, month, in.BDAYNR, in.BYEAR, in.FMAY);
     dre.SWMAN[p] = swman;
     dre.WSCAP[p] = wscap;
     dre.WLDIP[p] = std::fabs(wldip);

@@ -32,6 +32,7 @@ int readCalendar(VadoState& s, int run, LineFile& file, const std::string& filna
   auto dated = [&](int day, int month) {
     CHECKDATE(logf, filnam, day, month);
     int year = s.clock.BYEAR + (month < r.FMAY ? 1 : 0) + offset;
+    checkDayInMonth(logf, filnam, "line " + std::to_string(file.lineNumber()), day, month, year);
     return DAYDATE{DATONR(year, month, day), year};
   };
 

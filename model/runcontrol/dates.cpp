@@ -27,8 +27,11 @@ int daysInMonth(int year, int month) {
 void checkDayInMonth(int logf, const std::string& filnam, const std::string& where, int day, int month,
                      int year) {
   if (day <= daysInMonth(year, month)) return;
-  refuseInput(logf, filnam,
-              where + ": the date " + fmtI(day, 0) + "-" + fmtI(month, 0) + "-" + fmtI(year, 0) + " does not exist");
+  refuseInput(logf, filnam, where + ": the date " + dateText(day, month, year) + " does not exist");
+}
+
+std::string dateText(int day, int month, int year) {
+  return fmtI(day, 0) + "-" + fmtI(month, 0) + "-" + fmtI(year, 0);
 }
 
 int DATONR(int year, int month, int day) {

@@ -23,6 +23,9 @@ int daysInMonth(int year, int month);
 void checkDayInMonth(int logf, const std::string& filnam, const std::string& where, int day, int month,
                      int year);
 
+// A date as messages write it: "29-2-2001".
+std::string dateText(int day, int month, int year);
+
 // Day number of (day, month) in `year`; the day is not compared with the
 // month's length (31 April is 1 May). The month must lie in 1..12: readers
 // check dates from files with CHECKDATE before they call this.

@@ -25,6 +25,7 @@ DAYDATE readDateKey(int unit, int logf, const char* label, int lower) {
   int v[3] = {};
   RFINTR(unit, FILNAM, logf, label, lower, 3000, v, 3, 3);
   CHECKDATE(logf, FILNAM, v[0], v[1], lower);
+  checkDayInMonth(logf, FILNAM, label, v[0], v[1], v[2]);
   return {DATONR(v[2], v[1], v[0]), v[2]};
 }
 
@@ -48,6 +49,7 @@ void readOutputDates(LineFile& file, int logf, OUTSET& outset) {
     int day = 0, month = 0, year = 0;
     ListReader(file, what).read(day).read(month).read(year);
     CHECKDATE(logf, FILNAM, day, month);
+    checkDayInMonth(logf, FILNAM, "line " + std::to_string(file.lineNumber()), day, month, year);
     outset.OUTDAT[count] = {DATONR(year, month, day), year};
   }
   outset.NOUTDAT = count;

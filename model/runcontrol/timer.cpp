@@ -6,8 +6,10 @@
 #include "runcontrol/calendar.h"
 #include "runcontrol/console.h"
 #include "runcontrol/dates.h"
+#include "runcontrol/fortfmt.h"
 #include "runcontrol/modules.h"
 #include "runcontrol/precision.h"
+#include "runcontrol/units.h"
 
 namespace vado {
 
@@ -65,6 +67,7 @@ void Timer::startPass(VadoState& s) {
     r.FLRDCAL = 0;
   }
   IRAIREC = 1;
+  MINTIME = 0;
   c.FLOUTPUT = 0;
   c.FLLASTSTEP = 0;
   c.FLDAYEND = 0;
@@ -105,6 +108,9 @@ void Timer::afterStep(VadoState& s) {
     return;
   }
   c.TCUM += dt;
+  // Steps at the minimum (the day-end step may stretch it by STRETCH, and
+  // the soil module may cut a step below it).
+  if (dt <= STRETCH * p.DTMIN * (1.0 + 1.0e-9)) MINTIME += dt;
   if (c.FLLASTSTEP != 0) {
     c.FLLASTSTEP = 0;
     c.FLDAYEND = 1;
@@ -189,6 +195,17 @@ void Timer::endDay(VadoState& s) {
   CLOCK& c = s.clock;
   const RUNSET& r = s.runset;
   const PROFIL& p = s.profil;
+  // A day spent at the smallest step explains a slow run in the log. Each
+  // day starts at the mean of the bounds, so the few steps in which the
+  // solver comes down to its minimum do not count: nine tenths of the day
+  // at the minimum is a day spent there.
+  if (c.IPASS == 2 && MINTIME >= 0.9 && p.DTMIN < p.DTMAX) {
+    int month, day;
+    NRTODA(c.IYEAR, c.DAYNR, month, day);
+    writeLine(s.outset.LOGF, " Warning: on " + dateText(day, month, c.IYEAR) +
+                                 " every time step was at its minimum DTMIN =" + fmtE(p.DTMIN, 10, 3) +
+                                 " d; the solver converged only slowly");
+  }
   if (c.DAYNR == r.ESDNR && c.IYEAR == r.ESYEAR) {
     c.FLRUNEND = 1;
     ++c.DAYNR;
@@ -212,6 +229,7 @@ void Timer::endDay(VadoState& s) {
     }
   }
   IRAIREC = 1;
+  MINTIME = 0;
   c.DT = std::max(c.DT, std::sqrt(p.DTMIN * p.DTMAX));
 }
 

@@ -14,6 +14,7 @@ struct Timer {
   int IRAIREC = 0;            // detailed-rainfall interval of the current step
   int CONTDNR = 0, CONTYEAR = 0;  // first day of the next run when runs follow each other
   int FLHEADER = 0;           // the progress header is on the console
+  double MINTIME = 0;         // time of the current day spent in steps at DTMIN, d
   Arr<int, MAXRUN> NCROP;     // crops in each run's calendar
 
   // task 1: start of a pass; 2: after a time step; 3: end of a day.

@@ -18,6 +18,13 @@ namespace vado {
 
 namespace {
 
+// Physical bounds of the dated tables. A level far outside the profile, or
+// a head of many metres, keeps the solver at its smallest step all day
+// (hours of run time for one season) and means a wrong unit or sign.
+constexpr double GWLMIN = -1.0e4, GWLMAX = 1.0e3;  // groundwater level, cm relative to the surface
+constexpr double HBOTMAX = 1.0e4;                  // pressure head of the bottom node, cm
+constexpr double QBOTMAX = 100.0;                  // bottom flux, cm/d
+
 
 // A key that the boundary divides by. Like the range bounds it is judged in
 // single precision, where a value too small to hold is 0 (and dividing by
@@ -50,8 +57,9 @@ struct Reader {
   }
 
   // A dated table at the current position: rows of day, month and value up to
-  // the comment line after the last row. Returns the number of values held.
-  int table(Arr<double, 2 * MABBCROW>& tab, const char* name) {
+  // the comment line after the last row, each value within lower..upper.
+  // Returns the number of values held.
+  int table(Arr<double, 2 * MABBCROW>& tab, const char* name, double lower, double upper) {
     const std::string what = std::string("a row of the ") + name + " table";
     int rows = 0;
     while (nextTableRow(file, rows, what)) {
@@ -64,6 +72,13 @@ struct Reader {
       ListReader(file, what).read(day).read(month).read(value);
       CHECKDATE(logf, filnam, day, month);
       int year = month < FMAY ? BYEAR + 1 : BYEAR;
+      const std::string line = "line " + std::to_string(file.lineNumber());
+      checkDayInMonth(logf, filnam, line, day, month, year);
+      if (!(value >= lower && value <= upper)) {
+        refuseInput(logf, filnam, line + ", " + dateText(day, month, year) + ": the " + name + " =" +
+                                      fmtD(value, 10, 4) + " lies outside " + fmtD(lower, 10, 4) + " .. " +
+                                      fmtD(upper, 10, 4));
+      }
       int dn = DATONR(year, month, day);
       ++rows;
       tab[2 * rows - 1] = FROMTO(BDAYNR, BYEAR, dn, year) + 1;
@@ -91,7 +106,7 @@ void RDBBC(const std::string& BBCFIL, const std::string& PATH, int BDAYNR, int B
   int swbotb = 0;
   if (in.integer("SWOPT1", 0, 1) == 1) {
     swbotb = 1;
-    bbc.NGWLTAB = in.table(bbc.GWLTAB, "groundwater level");
+    bbc.NGWLTAB = in.table(bbc.GWLTAB, "groundwater level", GWLMIN, GWLMAX);
   } else if (in.option(2)) {
     swbotb = 2;
     bbc.SWC2 = in.integer("SWC2", 1, 2);
@@ -110,7 +125,7 @@ void RDBBC(const std::string& BBCFIL, const std::string& PATH, int BDAYNR, int B
       // The table follows the C2MAX line, whose value is not used.
       JMPLBL(unit, filnam, LOGF, "C2MAX");
       in.file.next();
-      bbc.NQBOTAB = in.table(bbc.QBOTAB, "bottom flux");
+      bbc.NQBOTAB = in.table(bbc.QBOTAB, "bottom flux", -QBOTMAX, QBOTMAX);
     }
   } else if (in.option(3)) {
     swbotb = 3;
@@ -136,7 +151,7 @@ void RDBBC(const std::string& BBCFIL, const std::string& PATH, int BDAYNR, int B
     bbc.COFQHB = in.real("COFQHB", -1.0f, 1.0f);
   } else if (in.option(5)) {
     swbotb = 5;
-    bbc.NHBOTAB = in.table(bbc.HBOTAB, "bottom pressure head");
+    bbc.NHBOTAB = in.table(bbc.HBOTAB, "bottom pressure head", -HBOTMAX, HBOTMAX);
   } else {
     for (int n = 6; n <= 8 && swbotb == 0; ++n) {
       if (in.option(n)) swbotb = n;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "crop/penmon.h"
+#include "crop/weatherfile.h"
 #include "meteo_run.h"
 
 using namespace vado;
@@ -165,6 +166,21 @@ TEST(WeatherFile, AWholeLeapYearOfObservations) {
       ASSERT_GE(md.PEVA, 0.0) << daynr;
       ASSERT_EQ(md.PTRA, 1e-10) << daynr;
     }
+  }
+}
+
+// The bounds of a weather value hold for every observation of the station
+// series that comes with the model, 1990 to 2019.
+TEST(WeatherFile, TheWholeStationSeriesLiesWithinTheBounds) {
+  for (int year = 1990; year <= 2019; ++year) {
+    SCOPED_TRACE(year);
+    Field f;
+    const std::string name = "ST260." + yearText(year).substr(1);
+    f.dir().write(name, readFile(std::string(VADO_SOURCE_DIR) + "/examples/weather/" + name));
+    f.s().runset.METFIL = "ST260  ";
+    f.s().clock.IYEAR = year;
+    Outcome o = f.day(1, 1);
+    EXPECT_EQ(o.code, 0) << o.console << o.log;
   }
 }
 

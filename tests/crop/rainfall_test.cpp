@@ -143,12 +143,14 @@ TEST(DetailedRainfall, TheTablesHoldAHundredIntervals) {
     std::string text;
     std::string console, log;
   };
+  const std::string amountRefused = " Fatal error in file: WAGR.003    , line 1, 5-3-2003: rain since midnight (mm) "
+                                    "=0.1700+309 lies outside 0.0000D+00 .. 0.2000D+04\n";
   const Case cases[] = {
       {"99 intervals and the closing one", minutes(99, false), "", ""},
       {"100 intervals ending at midnight", minutes(100, true), "", ""},
       {"100 intervals and a closing one", minutes(100, false), "First adapt rainfall file\n", tooMany},
-      {"an amount beyond any intensity", "'Wag'  5  3 2003  0  1 1.7e308\n", "First adapt rainfall file\n",
-       "In rainfall file WAGR.003    the rain of  5/ 3 is not correct!\n"},
+      {"an amount beyond any intensity", "'Wag'  5  3 2003  0  1 1.7e308\n", amountRefused + "Check log file\n",
+       amountRefused},
       {"a record of month 13", rain(5, 13, 1, 0, 1.0), "Check log file\n",
        " Fatal error in file: WAGR.003     , the date with day         5 and month        13 is "
        "not a valid date\n"},

@@ -9,6 +9,9 @@
 #include "runcontrol/modules.h"
 #include "runcontrol/precision.h"
 #include "runcontrol/timer.h"
+#include "runcontrol/units.h"
+
+#include "common/tempdir.h"
 
 using namespace vado;
 
@@ -292,6 +295,42 @@ TEST(ClockStep, IterationsChooseTheNextStepWithinTheBounds) {
     EXPECT_EQ(c.TCUM, k.dt);
   }
   EXPECT_NE(0.01 * sp(1.1), 0.01 * 1.1);
+}
+
+// A day on which the solver needs many iterations at every step brings the
+// step down to DTMIN and keeps it there: one warning line in the log names
+// the day. A day whose steps grow again, and a profile whose steps are fixed
+// (DTMIN = DTMAX), say nothing.
+TEST(ClockStep, ADaySpentAtTheSmallestStepIsNamedInTheLog) {
+  for (double dtmax : {0.2, 0.001}) {
+    SCOPED_TRACE(dtmax);
+    TempDir dir;
+    auto s = simulation(1, {1, 1, 2001}, {3, 1, 2001});
+    s->profil.SWNUMS = 2;
+    s->profil.DTMIN = 0.001;
+    s->profil.DTMAX = dtmax;
+    s->outset.LOGF = FINDUNIT(90);
+    openOutput(s->outset.LOGF, dir.file("VADO207d.LOG"), "UNKNOWN");
+    Timer timer;
+    CLOCK& c = s->clock;
+    c.IRUN = 1;
+    c.IPASS = 2;
+    timer.TIMER(TASKINIT, *s);
+    const int hardDays[] = {5, 5, 1};  // iterations of every step: 1, 2 and 3 January
+    for (int iterations : hardDays) {
+      c.NUMBIT = iterations;
+      int steps = 0;
+      while (c.FLDAYEND == 0 && steps < 5000) {
+        timer.TIMER(TASKRATE, *s);
+        ++steps;
+      }
+      timer.TIMER(TASKDAY, *s);
+    }
+    closeUnit(s->outset.LOGF);
+    const std::string warning = " every time step was at its minimum DTMIN = 0.100E-02 d; the solver converged only slowly\n";
+    EXPECT_EQ(dir.read("VADO207d.LOG"),
+              dtmax > 0.001 ? " Warning: on 1-1-2001" + warning + " Warning: on 2-1-2001" + warning : "");
+  }
 }
 
 TEST(ClockStep, WaterContentChangeLimitsTheStepOnUnsaturatedNodesOnly) {

@@ -146,3 +146,100 @@ TEST(Program, AFailedWriteStopsTheModelNamingTheFile) {
     }
   }
 }
+
+namespace {
+
+// Replaces the first `from` in the run folder's file `name` by `to`.
+void replaceIn(const TempDir& dir, const std::string& name, const std::string& from, const std::string& to) {
+  std::string text = dir.read(name);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << name << ": " << from;
+  text.replace(at, from.size(), to);
+  dir.write(name, text);
+}
+
+}  // namespace
+
+// Values that no weather, boundary or date can have, and days beyond their
+// month's length, stop the run at once naming the file, the line (or key),
+// the date and the value.
+TEST(Program, ImpossibleValuesAndDatesAreRefused) {
+  const std::string day2 = "  2  1 2001  2290.0   5.6  11.2 0.915  4.49   0.3   0.3";
+  const std::string w = " Fatal error in file: WEATHER.001 , line 15, 2-1-2001: ";
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> damage;
+    std::string message;  // the refusal's line on the console and in the log
+  } cases[] = {
+      {"wind of 1e30", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0   5.6  11.2 0.915 1E30   0.3   0.3"); },
+       w + "wind speed (m/s) =0.1000D+31 lies outside 0.0000D+00 .. 0.1000D+03"},
+      {"vapour pressure of 1e30", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0   5.6  11.2 1E30  4.49   0.3   0.3"); },
+       w + "vapour pressure (kPa) =0.1000D+31 lies outside 0.0000D+00 .. 0.1000D+02"},
+      {"maximum temperature of 1e30", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0   5.6  1E30 0.915  4.49   0.3   0.3"); },
+       w + "maximum temperature (C) =0.1000D+31 lies outside -.9000D+02 .. 0.6000D+02"},
+      {"minimum above maximum", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0  12.0  11.2 0.915  4.49   0.3   0.3"); },
+       w + "minimum temperature =0.1200D+02 above maximum temperature =0.1120D+02"},
+      {"rain of -1 mm", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0   5.6  11.2 0.915  4.49  -1.0   0.3"); },
+       w + "rain (mm) =-.1000D+01 lies outside 0.0000D+00 .. 0.2000D+04"},
+      {"rain of 1e20 mm", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0   5.6  11.2 0.915  4.49  1E20   0.3"); },
+       w + "rain (mm) =0.1000D+21 lies outside 0.0000D+00 .. 0.2000D+04"},
+      {"radiation of 60000", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001 60000.0   5.6  11.2 0.915  4.49   0.3   0.3"); },
+       w + "radiation (kJ/m2/d) =0.6000D+05 lies outside 0.0000D+00 .. 0.5000D+05"},
+      {"reference evapotranspiration of 50 mm", [&](const TempDir& d) { replaceIn(d, "data/weather.001", day2, "  2  1 2001  2290.0   5.6  11.2 0.915  4.49   0.3  50.0"); },
+       w + "reference evapotranspiration (mm) =0.5000D+02 lies outside -.9800D+02 .. 0.3000D+02"},
+      {"weather of 29 February 2001", [&](const TempDir& d) { replaceIn(d, "data/weather.001", "  1  3 2001", " 29  2 2001"); },
+       " Fatal error in file: WEATHER.001 , line 73: the date 29-2-2001 does not exist"},
+      {"detailed rain that falls back", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
+         d.write("data/WEATHERR.001", "'260' 1 1 2001  6 0 4.0\n'260' 1 1 2001 12 0 3.0\n");
+       }, " Fatal error in file: WEATHERR.001, line 2, 1-1-2001: rain since midnight (mm) =0.3000D+01 is less than the record before, 0.4000D+01"},
+      {"detailed rain of 3000 mm", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
+         d.write("data/WEATHERR.001", "'260' 1 1 2001  6 0 3000.0\n");
+       }, " Fatal error in file: WEATHERR.001, line 1, 1-1-2001: rain since midnight (mm) =0.3000D+04 lies outside 0.0000D+00 .. 0.2000D+04"},
+      {"detailed rain at 25:00", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
+         d.write("data/WEATHERR.001", "'260' 1 1 2001 25 0 3.0\n");
+       }, " Fatal error in file: WEATHERR.001, line 1, 1-1-2001: the time 25:0 lies outside the day"},
+      {"detailed rain of 31 April", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
+         d.write("data/WEATHERR.001", "'260' 31 4 2001 6 0 3.0\n");
+       }, " Fatal error in file: WEATHERR.001, line 1: the date 31-4-2001 does not exist"},
+      {"a groundwater level of 1e6 cm", [&](const TempDir& d) { d.write("data/BOTTOM.BBC", "SWOPT1 = 1\n  1 1 -100.0\n  1 6 1.0E6\n* end\n"); },
+       " Fatal error in file: BOTTOM.BBC  , line 3, 1-6-2001: the groundwater level =0.1000D+07 lies outside -.1000D+05 .. 0.1000D+04"},
+      {"a bottom head of -1e5 cm", [&](const TempDir& d) {
+         d.write("data/BOTTOM.BBC", "SWOPT1 = 0\nSWOPT2 = 0\nSWOPT3 = 0\nSWOPT4 = 0\nSWOPT5 = 1\n  1 1 -100.0\n  1 6 -1.0E5\n* end\n");
+       }, " Fatal error in file: BOTTOM.BBC  , line 7, 1-6-2001: the bottom pressure head =-.1000D+06 lies outside -.1000D+05 .. 0.1000D+05"},
+      {"a bottom flux of 1e20 cm/d", [&](const TempDir& d) {
+         d.write("data/BOTTOM.BBC", "SWOPT1 = 0\nSWOPT2 = 1\nSWC2 = 2\nC2MAX = 1\n  1 1 -0.1\n  1 6 1.0E20\n* end\n");
+       }, " Fatal error in file: BOTTOM.BBC  , line 6, 1-6-2001: the bottom flux =0.1000D+21 lies outside -.1000D+03 .. 0.1000D+03"},
+      {"a groundwater level on 30 February", [&](const TempDir& d) { d.write("data/BOTTOM.BBC", "SWOPT1 = 1\n  1 1 -100.0\n 30 2 -120.0\n* end\n"); },
+       " Fatal error in file: BOTTOM.BBC  , line 3: the date 30-2-2001 does not exist"},
+      {"a start on 29 February 2001", [&](const TempDir& d) { replaceIn(d, "VADO.KEY", "SSRUN   = 1 1 2001", "SSRUN   = 29 2 2001"); },
+       " Fatal error in file: VADO.KEY    , SSRUN: the date 29-2-2001 does not exist"},
+      {"an end on 31 June", [&](const TempDir& d) { replaceIn(d, "VADO.KEY", "ESRUN   = 31 12 2002", "ESRUN   = 31 6 2002"); },
+       " Fatal error in file: VADO.KEY    , ESRUN: the date 31-6-2002 does not exist"},
+      {"an output date of 29 February 2001", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWODAT  = 0", "SWODAT  = 1\n 28 2 2001\n 29 2 2001\n* end of the dates");
+       }, " Fatal error in file: VADO.KEY    , line 15: the date 29-2-2001 does not exist"},
+      {"an emergence on 31 April", [&](const TempDir& d) { replaceIn(d, "data/CROPS.CAL", "1  5      1 10", "31  4      1 10"); },
+       " Fatal error in file: CROPS.CAL   , line 2: the date 31-4-2001 does not exist"},
+      {"a drainage level on 30 February", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWDRA   = 0", "SWDRA   = 1");
+         replaceIn(d, "VADO.KEY", "   ''      'CROPS'  ''", "   ''      'CROPS'  'TUBES'");
+         fs::copy_file(std::string(VADO_SOURCE_DIR) + "/tests/drainage/data/TUBES.DRB", d.path() / "data/TUBES.DRB");
+         replaceIn(d, "data/TUBES.DRB", "  1  4  -130.0", " 30  2  -130.0");
+       }, " Fatal error in file: TUBES.DRB   , line 14: the date 30-2-2001 does not exist"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    inputFiles(dir);
+    k.damage(dir);
+    std::string out;
+    EXPECT_EQ(runVado(dir, out), 1);
+    EXPECT_NE(out.find(k.message + "\nCheck log file\n"), std::string::npos) << out;
+    EXPECT_NE(dir.read("VADO207d.LOG").find(k.message + "\n"), std::string::npos) << dir.read("VADO207d.LOG");
+    EXPECT_FALSE(dir.exists("SUC.CEX"));
+  }
+}

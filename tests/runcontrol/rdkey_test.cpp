@@ -53,9 +53,9 @@ TEST(Rdkey, ReadsEveryBlockInUse) {
   EXPECT_EQ(r.FLCONT, 1);
   EXPECT_EQ(o.PERIOD, 10);
   EXPECT_EQ(o.SWRES, 1);
-  // 31 April is 1 May; 15 June 2000 of a leap year is day 31+29+31+30+31+15.
+  // 30 April is day 31+28+31+30; 15 June 2000 of a leap year is day 31+29+31+30+31+15.
   EXPECT_EQ(o.NOUTDAT, 2);
-  EXPECT_EQ(o.OUTDAT[1], (DAYDATE{121, 2001}));
+  EXPECT_EQ(o.OUTDAT[1], (DAYDATE{120, 2001}));
   EXPECT_EQ(o.OUTDAT[2], (DAYDATE{167, 2000}));
   EXPECT_EQ(o.OUTDAT[3], (DAYDATE{0, 0}));
   EXPECT_EQ(r.METFIL, "DEBILT ");
@@ -183,8 +183,13 @@ TEST(Rdkey, DatesAreCheckedBeforeTheyAreConverted) {
       {"ESRUN", "ESRUN = 0 1 2001\n", true},  // day 0 is the last day of the month before
       {"ESRUN", "ESRUN = 1 0 2001\n", false},
       {"ESRUN", "ESRUN = 1 1 3001\n", false},  // the range of the year
-      {"31", " 1 13 2001\n", false},           // an output date row
-      {"31", " 0 1 2001\n", false},
+      {"SSRUN", "SSRUN = 29 2 2001\n", false},  // a day beyond its month's length
+      {"SSRUN", "SSRUN = 29 2 2000\n", true},
+      {"ESRUN", "ESRUN = 31 6 2001\n", false},
+      {"30", " 1 13 2001\n", false},           // an output date row
+      {"30", " 0 1 2001\n", false},
+      {"30", " 31 4 2001\n", false},
+      {"30", " 29 2 2004\n", true},
   };
   for (const Case& c : cases) {
     Key k = readKey(withLine(base, c.key, c.line));
@@ -202,6 +207,8 @@ TEST(Rdkey, DatesAreCheckedBeforeTheyAreConverted) {
   Key bad = readKey(withLine(base, "SSRUN", "SSRUN = 1 13 2000\n"));
   EXPECT_EQ(bad.outcome.log,
             " Fatal error in file: VADO.KEY     , the date with day         1 and month        13 is not a valid date\n");
+  Key shifted = readKey(withLine(base, "30", " 31 4 2001\n"));
+  EXPECT_EQ(shifted.outcome.log, " Fatal error in file: VADO.KEY    , line 18: the date 31-4-2001 does not exist\n");
 }
 
 TEST(Rdkey, RunsFollowEachOtherWhenThePeriodReachesANewAgriculturalYear) {
@@ -243,7 +250,7 @@ TEST(Rdkey, TableLengths) {
   };
   auto withDates = [&](int n) {
     std::string text = withLine(base, "15", "");
-    return withLine(text, "31", dates(n));
+    return withLine(text, "30", dates(n));
   };
   auto withRuns = [&](int n) {
     std::string rows;
@@ -274,7 +281,7 @@ TEST(Rdkey, TableLengths) {
 }
 
 TEST(Rdkey, OutputDateTableWithoutRows) {
-  std::string text = withLine(fixture("key_on.key"), "31", "");
+  std::string text = withLine(fixture("key_on.key"), "30", "");
   text = withLine(text, "15", "");
   text = withLine(text, "* end of dates", "");  // the next key follows the header at once
   Key k = readKey(text);

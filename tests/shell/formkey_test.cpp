@@ -236,7 +236,7 @@ TEST(KeyEditor, RowsThatAreNotFiveQuotedNamesAskWhetherToGoOn) {
                                         "ExtDatI\\Rerun list reading error, Continue?"}));
   EXPECT_EQ(form.ProjectEdit->text(), "CLAYLOAMX");
   EXPECT_EQ(form.PathEdit->text(), "C:\\vado\\data\\");
-  EXPECT_EQ(row(form.DatesStringGrid, 1), QStringList({"31", "4", "2001"}));
+  EXPECT_EQ(row(form.DatesStringGrid, 1), QStringList({"30", "4", "2001"}));
   EXPECT_EQ(row(form.DatesStringGrid, 2), QStringList({"15", "6", "2000"}));
   EXPECT_EQ(row(form.RerunStringGrid, 1), QStringList({"IRG1", "CAL1", "DRAIN", "BOT1", "RESULT1"}));
   EXPECT_EQ(row(form.RerunStringGrid, 3), QStringList({"", " ", "DR3", "", ""}));
