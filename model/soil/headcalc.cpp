@@ -37,13 +37,14 @@ class HeadSolver {
         outcome = test();
       }
       if (outcome == ACCEPT) break;
+      if (outcome == DIVIDE) divide();
       restart();
     }
     accept();
   }
 
  private:
-  enum Outcome { ITERATE, DIVIDE, ACCEPT };
+  enum Outcome { ITERATE, SHORTENED, DIVIDE, ACCEPT };
 
   // Net sink of node i: root uptake and drainage of all five levels, less
   // the infiltration from the cracks.
@@ -172,8 +173,11 @@ class HeadSolver {
       if (pass) continue;
       if (clk_.NUMBIT < MAXIT) {
         ++clk_.NUMBIT;
+        const double dt = clk_.DT;
         top_(p_, hyd_, met_, nd_, clk_, s_);
-        return ITERATE;
+        // The system was built for the step's length: a top boundary that
+        // shortens the step has it solved anew from its start.
+        return clk_.DT < dt ? SHORTENED : ITERATE;
       }
       if (clk_.DT > 3.0 * p_.DTMIN) return DIVIDE;
       // At the shortest step the last iterate is taken as it is.
@@ -181,11 +185,15 @@ class HeadSolver {
     return ACCEPT;
   }
 
-  // A third of the step, from the state at its start.
-  void restart() {
+  // A third of the step.
+  void divide() {
     clk_.DT /= 3.0;
     clk_.FLLASTSTEP = 0;
     clk_.FLRAINSTEP = 0;
+  }
+
+  // The step again from the state at its start.
+  void restart() {
     for (int i = 1; i <= n_; ++i) {
       if (p_.SWMOBI == 1) {
         int L = nd_.LAYER[i];

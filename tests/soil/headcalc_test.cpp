@@ -288,3 +288,43 @@ TEST(Headcalc, ALoneNode) {
   EXPECT_NEAR(c.nodes.Q[1], -1.0, 1e-3);
   EXPECT_EQ(c.nodes.Q[2], 0);
 }
+
+namespace {
+// Keeps the rain flux; its first call between two solves halves the step.
+int shortenedCalls = 0;
+void shorteningTop(const PROFIL& p, const HYDPAR& hyd, const METDAY& met, const NODES& nodes,
+                   CLOCK& clock, SoilState& soil) {
+  if (++shortenedCalls == 1) clock.DT /= 2;
+  columntest::rainTop(p, hyd, met, nodes, clock, soil);
+}
+}  // namespace
+
+TEST(Headcalc, ATopBoundaryThatShortensTheStepHasItSolvedAnew) {
+  // Rain on a dry column over a closed bottom needs several solves;
+  // between the first two the top boundary halves the step. The solver then
+  // goes on as if the step had been that short from its start: the same
+  // heads and step as a solve that starts with half the step, and a column
+  // that holds exactly the rain of the step.
+  auto wet = [](Column& c, double dt) {
+    c.uniform(-100);
+    c.soil.QBOT = 0;
+    c.rain(1);
+    c.clock.DT = dt;
+    columntest::rainTop(c.p, c.hyd, c.met, c.nodes, c.clock, c.soil);
+  };
+  Column c(30, 6);
+  wet(c, 0.2);
+  const double v0 = c.soil.bal.VOLACT;
+  shortenedCalls = 0;
+  HEADCALC(c.p, c.hyd, c.met, c.nodes, c.clock, c.soil, shorteningTop);
+  ASSERT_EQ(c.soil.HCERR, 0);
+  ASSERT_GE(shortenedCalls, 2);
+
+  Column direct(30, 6);
+  wet(direct, 0.1);
+  HEADCALC(direct.p, direct.hyd, direct.met, direct.nodes, direct.clock, direct.soil, columntest::rainTop);
+  EXPECT_EQ(c.clock.DT, direct.clock.DT);
+  for (int i = 1; i <= 30; ++i) EXPECT_EQ(c.nodes.H[i], direct.nodes.H[i]) << i;
+  WATCON(c.p, c.nodes, c.met.RAIFLX, c.met.NIRD, c.clock.DT, c.soil);
+  EXPECT_NEAR(c.soil.bal.VOLACT - v0, 1 * c.clock.DT, 1e-4 * c.clock.DT);
+}
