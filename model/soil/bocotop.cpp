@@ -10,6 +10,12 @@ namespace {
 
 constexpr double HDRY = -275000.0;  // head of a dry soil surface, cm
 
+// An upward flux above this share of what the soil can deliver is close to
+// the soil's limit; a step near the limit takes at most this share of the
+// water the top compartment holds above its content at a dry surface.
+constexpr double NEARLIMIT = 0.5;
+constexpr double DRYSHARE = 0.25;
+
 // A shorter step no longer ends the day or a rainfall interval.
 void shorten(CLOCK& clock, double dt) {
   clock.DT = dt;
@@ -95,6 +101,19 @@ void BOCOTOP(const PROFIL& profil, const HYDPAR& hyd, const METDAY& met, const N
       soil.HSURF = soil.bbc.SWBOTB == 1 && soil.GWLGIV >= 0.0 ? soil.GWLGIV : roomin - room;
       soil.KMEAN[1] = ksat;
       return;
+    }
+  }
+
+  // Whether the soil delivers the demand is judged from the state at the
+  // start of the step, which holds over a short step only: a long step at the
+  // full demand would dry the surface far beyond the soil's limit, and the
+  // small rate that the next step then delivers would stand for the rest of
+  // the day, so that days of high and of low evaporation alternate.
+  if (clock.QTOP > 0.0 && clock.QTOP > NEARLIMIT * evamax) {
+    const double dt = std::max(profil.DTMIN, DRYSHARE * profil.DZ[1] * (nodes.THETA[1] - thd) / clock.QTOP);
+    if (clock.DT > dt) {
+      shorten(clock, dt);
+      if (pond > 1.0e-6) clock.QTOP = withPond();
     }
   }
 

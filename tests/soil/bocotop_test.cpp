@@ -126,6 +126,26 @@ TEST_F(Top, EvaporationBeyondWhatTheSoilDelivers) {
   }
 }
 
+TEST_F(Top, StepsNearTheSoilsLimitTakeAQuarterOfTheTopWater) {
+  // Upward demand above half of what the soil delivers: the step takes at
+  // most a quarter of the water node 1 holds above its dry-surface content;
+  // a smaller demand keeps its step.
+  uniform(-1000);
+  const double limit = evamax();
+  const double water = 2.0 * (theta(-1000) - theta(HDRY));
+  for (double f : {0.4, 0.6, 1.5}) {
+    clock.DT = 0.5;
+    clock.FLLASTSTEP = clock.FLRAINSTEP = 1;
+    soil.EVAP = f * limit;
+    top();
+    const double expected = f > 0.5 ? std::min(0.5, 0.25 * water / (f * limit)) : 0.5;
+    EXPECT_NEAR(clock.DT, expected, 1e-9 * expected) << f;
+    EXPECT_EQ(clock.FLLASTSTEP + clock.FLRAINSTEP, clock.DT < 0.5 ? 0 : 2) << f;
+    EXPECT_EQ(soil.FLEVLIM, f > 1 ? 1 : 0) << f;
+  }
+  ASSERT_LT(0.25 * water / (0.6 * limit), 0.5);
+}
+
 TEST_F(Top, SupplyBeyondTheInfiltrationCapacity) {
   // From a ponding layer of 0.5 cm (offered as 50 cm/d in a step of 0.01 d)
   // into a node at -10 cm above dry soil with room for the step's water.

@@ -80,6 +80,46 @@ TEST(BoundaryRun, MaximumEvaporationApproachesTheSteadyClosedForm) {
   EXPECT_NEAR((ratio[0] - 1) / (ratio[1] - 1), 2.0, 0.3);
 }
 
+TEST(BoundaryRun, SoilLimitedEvaporationKeepsADailyRateFreeOfAlternation) {
+  // A water table held at 99 cm and a demand of 2 cm/d far above what the
+  // soil delivers, with steps of up to 0.2 d. Each day the evaporation of a
+  // step the soil limited stands for the rest of the day; steps near the
+  // soil's limit are kept short, so that a day does not start with a long
+  // step at the full demand that dries the surface far beyond what the soil
+  // then delivers. The daily evaporation stays within 5 % of its mean, and
+  // the mean is that of a run with steps of at most 0.05 d. The same holds
+  // on 0.5 cm compartments above a level at 49 cm.
+  struct Case {
+    int numnod;
+    double dz, level;
+  };
+  for (const Case& c : {Case{50, 2.0, -99}, Case{100, 0.5, -49}}) {
+    double mean[2];
+    for (int k = 0; k < 2; ++k) {
+      Field f(c.numnod, c.dz, 1);
+      f.s.profil.DTMAX = k == 0 ? 0.2 : 0.05;
+      f.levelTable({1, c.level});
+      f.hydrostatic(c.level);
+      f.weather(2.0, 0.0);
+      std::vector<double> daily;
+      double before = 0;
+      for (int day = 1; day <= 200; ++day) {
+        f.day();
+        daily.push_back(f.soil.bal.CEVAP - before);
+        before = f.soil.bal.CEVAP;
+      }
+      double sum = 0;
+      for (int d = 93; d < 200; ++d) sum += daily[d];
+      mean[k] = sum / 107;
+      for (int d = 93; d < 200; ++d) {
+        EXPECT_NEAR(daily[d], mean[k], 0.05 * mean[k]) << c.dz << " cm, DTMAX " << f.s.profil.DTMAX << ", day " << d + 1;
+      }
+      EXPECT_LT(std::fabs(f.balanceError()), 1e-4);
+    }
+    EXPECT_NEAR(mean[0], mean[1], 0.01 * mean[1]) << c.dz;
+  }
+}
+
 TEST(BoundaryRun, PondingAndRunoff) {
   // A day of evaporation, then 40 cm of rain in a day on a column above a
   // water table 100 cm deep; water ponds up to 0.5 cm and runs off.
