@@ -1,7 +1,9 @@
 #include "viewers/formwatertypes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -25,6 +27,7 @@
 #include "shell/guiutil.h"
 #include "shell/keyobject.h"
 #include "shell/rtftext.h"
+#include "viewers/graphtools.h"
 #include "viewers/outputreaders.h"
 #include "viewers/radiogroup.h"
 
@@ -267,14 +270,19 @@ TfrmWaterTypes::TfrmWaterTypes(QWidget* parent) : QDialog(parent) {
     c.Chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     c.Chart->xAxis->setLabel(QStringLiteral("Time"));
     c.Chart->yAxis->setLabel(QStringLiteral("Depth"));
-    // The chart's toolbar: back to the whole grid after dragging or zooming.
+    // Seen from above: the first depth row uppermost.
+    c.Chart->yAxis->setRangeReversed(true);
+    // The walls: light yellow at the back, white at the side, light cyan at
+    // the bottom, in a window of the chart's colour.
+    c.Chart3D = std::make_unique<TSurface3D>(QStringLiteral("Chart3D") + k, LightYellow, LightYellow, Qt::white,
+                                             LightCyan);
+    c.Chart3D->setView(Rotation3D, Elevation3D, Zoom3D);
     c.TeeCommander = new QToolBar;
     c.TeeCommander->setObjectName(QStringLiteral("TeeCommander") + k);
-    QCustomPlot* chart = c.Chart;
-    c.TeeCommander->addAction(QStringLiteral("Whole grid"), chart, [chart] {
-      chart->rescaleAxes();
-      chart->replot();
-    });
+    c.WholeGridAction = c.TeeCommander->addAction(QStringLiteral("Whole grid"), this, [this, n] { wholeGrid(n); });
+    c.CopyAction = c.TeeCommander->addAction(QStringLiteral("Copy"), this, [this, n] { copyChart(n); });
+    c.WholeGridAction->setToolTip(QStringLiteral("Show the whole grid"));
+    c.CopyAction->setToolTip(QStringLiteral("Copy the chart to the clipboard"));
     pageLayout->addWidget(c.TeeCommander);
     c.TCPanel = new QWidget;
     c.TCPanel->setObjectName(QStringLiteral("TCPanel") + k);
@@ -292,6 +300,7 @@ TfrmWaterTypes::TfrmWaterTypes(QWidget* parent) : QDialog(parent) {
     panel->addStretch();
     pageLayout->addWidget(c.TCPanel);
     pageLayout->addWidget(c.Chart, 1);
+    pageLayout->addWidget(c.Chart3D->Widget, 1);
     c.SurfaceSeries = new QCPItemPixmap(c.Chart);
     c.SurfaceSeries->setObjectName(QStringLiteral("SurfaceSeries") + k);
     c.SurfaceSeries->setScaled(true, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -350,8 +359,30 @@ void TfrmWaterTypes::showChart(int chart, bool shown) {
   TChartPage& c = Charts[std::size_t(chart)];
   c.TeeCommander->setVisible(shown);
   c.TCPanel->setVisible(shown);
-  c.Chart->setVisible(shown);
+  const bool flat = c.CheckBox2D->isChecked();
+  c.Chart->setVisible(shown && flat);
+  c.Chart3D->Widget->setVisible(shown && !flat);
 }
+
+void TfrmWaterTypes::wholeGrid(int chart) {
+  TChartPage& c = Charts[std::size_t(chart)];
+  if (c.CheckBox2D->isChecked()) {
+    c.Chart->xAxis->setRange(0.5, c.Columns + 0.5);
+    c.Chart->yAxis->setRange(0.5, c.Rows + 0.5);
+    c.Chart->replot();
+  } else {
+    c.Chart3D->setView(Rotation3D, Elevation3D, Zoom3D);
+  }
+}
+
+void TfrmWaterTypes::copyChart(int chart) {
+  TChartPage& c = Charts[std::size_t(chart)];
+  if (c.CheckBox2D->isChecked())
+    CopyChart(c.Chart, LightYellow);
+  else if (c.Chart3D->Graph)
+    QApplication::clipboard()->setImage(c.Chart3D->image(c.Chart3D->Widget->size()));
+}
+
 
 void TfrmWaterTypes::NewBtnClick() {
   InvertColors = false;
@@ -646,6 +677,8 @@ void TfrmWaterTypes::paintSurface(int chart) {
   c.Chart->xAxis->setRange(0.5, c.Columns + 0.5);
   c.Chart->yAxis->setRange(0.5, c.Rows + 0.5);
   c.Chart->replot();
+  c.Chart3D->setGrid(c.Columns, c.Rows, c.Surface, c.Image,
+                     VAPRadioGroup->item(std::max(0, VAPRadioGroup->itemIndex()))->text());
 }
 
 void TfrmWaterTypes::paintContour(int chart) {
@@ -700,32 +733,45 @@ void TfrmWaterTypes::CheckBoxCE1Click(int chart) {
     c.ContourSeries[i]->setPen(QPen(colour));
   }
   c.Chart->replot();
+  std::vector<TContourLine> lines;
+  for (const QCPCurve* curve : c.ContourSeries) {
+    TContourLine line;
+    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
+      line.Xs << it->key;
+      line.Ys << it->value;
+    }
+    line.Colour = curve->pen().color();
+    lines.push_back(line);
+  }
+  c.Chart3D->setContour(lines);
 }
 
 void TfrmWaterTypes::CheckBoxSS1Click(int chart) {
   TChartPage& c = Charts[std::size_t(chart)];
   c.SurfaceSeries->setVisible(c.CheckBoxSS->isChecked());
   c.Chart->replot();
+  c.Chart3D->setSurfaceVisible(c.CheckBoxSS->isChecked());
 }
 
 void TfrmWaterTypes::CheckBoxSC1Click(int chart) {
   TChartPage& c = Charts[std::size_t(chart)];
   for (QCPCurve* curve : c.ContourSeries) curve->setVisible(c.CheckBoxSC->isChecked());
   c.Chart->replot();
+  c.Chart3D->setContourVisible(c.CheckBoxSC->isChecked());
 }
 
 void TfrmWaterTypes::CheckBoxSW1Click(int chart) {
   TChartPage& c = Charts[std::size_t(chart)];
   c.Chart->axisRect()->setBackground(c.CheckBoxSW->isChecked() ? QBrush(LightCyan) : QBrush(Qt::NoBrush));
   c.Chart->replot();
+  c.Chart3D->setWallsSolid(c.CheckBoxSW->isChecked());
 }
 
 void TfrmWaterTypes::CheckBox2D1Click(int chart) {
-  // The grid is always seen from above; "2D" puts the surface at the top,
-  // the first depth row uppermost.
+  // "2D": the grid seen from above, the first depth row uppermost and the
+  // value axis out of sight; else the 3D view.
   TChartPage& c = Charts[std::size_t(chart)];
-  c.Chart->yAxis->setRangeReversed(c.CheckBox2D->isChecked());
-  c.Chart->replot();
+  showChart(chart, !c.TCPanel->isHidden());
 }
 
 }  // namespace vadogui

@@ -5,16 +5,21 @@
 // and contour, and a composite in which run 1 drives the red, run 2 the green
 // and run 3 the blue intensity of each grid cell.
 //
-// The surfaces are drawn as grids of coloured cells seen from above (time
-// columns across, depth rows down) and the contours as lines of equal value
-// through the same grid.
+// Each chart shows its grid in 3D, a surface over time and depth at the
+// height of each cell's value with its contour on the floor, or, with "2D"
+// ticked, seen from above: coloured cells with time columns across and depth
+// rows down, and the contour as lines of equal value through them.
 #include <QDate>
 #include <QDialog>
 #include <QImage>
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "viewers/surface3d.h"
+
+class QAction;
 class QCheckBox;
 class QCPColorScale;
 class QCPCurve;
@@ -78,6 +83,9 @@ class TfrmWaterTypes : public QDialog {
   };
   // The page of one chart (1..3 the runs, 4 the composite).
   struct TChartPage {
+    // The chart's toolbar: the whole grid in sight again, copy.
+    QAction* WholeGridAction = nullptr;
+    QAction* CopyAction = nullptr;
     QWidget* Page = nullptr;
     QToolBar* TeeCommander = nullptr;
     QWidget* TCPanel = nullptr;
@@ -86,7 +94,8 @@ class TfrmWaterTypes : public QDialog {
     QCheckBox* CheckBoxSS = nullptr;  // "Show Surface"
     QCheckBox* CheckBoxSW = nullptr;  // "Show Walls"
     QCheckBox* CheckBoxSC = nullptr;  // "Show Contour"
-    QCustomPlot* Chart = nullptr;
+    QCustomPlot* Chart = nullptr;  // the view from above
+    std::unique_ptr<TSurface3D> Chart3D;
     QCPItemPixmap* SurfaceSeries = nullptr;
     std::vector<QCPCurve*> ContourSeries;  // one line per level
     // The values of the colours at the left (runs 2 and 3; chart 1 has none,
@@ -134,6 +143,15 @@ class TfrmWaterTypes : public QDialog {
   bool loaded(int run) const { return Loaded[std::size_t(run)]; }
   int totalProfiles(int run) const { return TotalProfiles[std::size_t(run)]; }
   static bool invertColors();
+  // The chart's toolbar commands: the whole grid (in 3D: the view as it
+  // opens) and copy to the clipboard; each on the view shown.
+  void wholeGrid(int chart);
+  void copyChart(int chart);
+  // The angles of the 3D view as it opens, in the chart kit's degrees, and
+  // its zoom in percent.
+  static constexpr double Rotation3D = 317;
+  static constexpr double Elevation3D = 342;
+  static constexpr double Zoom3D = 72;
 
  private:
   void loadKey(int run);
@@ -147,6 +165,8 @@ class TfrmWaterTypes : public QDialog {
   QRgb cellColour(int chart, std::size_t cell) const;
   // The intensity 0..255 of cell of run n within its surface's range.
   int intensity(int run, std::size_t cell) const;
+  // Shows or hides a chart page's toolbar, panel and chart, the chart in the
+  // view its "2D" box chooses.
   void showChart(int chart, bool shown);
 
   std::array<bool, 4> Loaded{};

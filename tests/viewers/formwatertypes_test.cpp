@@ -18,47 +18,10 @@
 #include "guicommon/scripteddialogs.h"
 #include "viewers/formwatertypes.h"
 #include "viewers/radiogroup.h"
+#include "viewers/watertypesfixture.h"
 
 using namespace vadogui;
-
-namespace {
-
-const std::string RichFolder = VADO_SOURCE_DIR "/tests/viewers/data/rich/";
-
-// The fixture's key file with its data folder, and SWVAP as given.
-QString RichKeyFile(const TempDir& dir, const std::string& name, int swvap = 1) {
-  QFile in(QString::fromStdString(RichFolder + "VADO.KEY"));
-  in.open(QIODevice::ReadOnly);
-  QByteArray text = in.readAll();
-  text.replace("PATH    = ''", QByteArray("PATH    = '") + RichFolder.c_str() + "'");
-  text.replace("SWVAP   = 1", "SWVAP   = " + QByteArray::number(swvap));
-  dir.write(name, text.toStdString());
-  return QString::fromStdString(dir.file(name));
-}
-
-void SetPeriod(TfrmWaterTypes& w, QDate start, QDate end) {
-  w.BeginDaySpinEdit->setValue(start.day());
-  w.BeginMonthSpinEdit->setValue(start.month());
-  w.BeginYearSpinEdit->setValue(start.year());
-  w.EndDaySpinEdit->setValue(end.day());
-  w.EndMonthSpinEdit->setValue(end.month());
-  w.EndYearSpinEdit->setValue(end.year());
-}
-
-// A viewer with run 1 (and more) loaded from the fixture over 2001.
-void LoadRuns(TfrmWaterTypes& w, const TempDir& dir, int runs) {
-  const QString key = RichKeyFile(dir, "RICH.KEY");
-  for (int n = 1; n <= runs; ++n) {
-    w.Runs[std::size_t(n)].KeyFileNameEdit->setText(key);
-    if (n == 1) w.KeyFile1LoadBtnClick();
-    if (n == 2) w.KeyFile2LoadBtnClick();
-    if (n == 3) w.KeyFile3LoadBtnClick();
-  }
-  SetPeriod(w, QDate(2001, 1, 1), QDate(2001, 12, 31));
-  w.LoadVapBtnClick();
-}
-
-}  // namespace
+using namespace vadogui::test;
 
 TEST(FormWaterTypes, OpensWithOnlyTheKeyFilesUsable) {
   test::ScriptedDialogs d;
@@ -308,10 +271,17 @@ TEST(FormWaterTypes, OneCellGridAndChartOptions) {
   c.CheckBoxSC->setChecked(false);
   w.CheckBoxSC1Click(1);
   for (QCPCurve* curve : c.ContourSeries) EXPECT_FALSE(curve->visible());
+  // Unticking "2D" shows the 3D view in place of the view from above; on
+  // this display without OpenGL it says that it cannot be drawn.
   c.CheckBox2D->setChecked(false);
   w.CheckBox2D1Click(1);
-  EXPECT_FALSE(c.Chart->yAxis->rangeReversed());
-  EXPECT_TRUE(w.Charts[2].Chart->yAxis->rangeReversed());
+  EXPECT_TRUE(c.Chart->isHidden());
+  EXPECT_FALSE(c.Chart3D->Widget->isHidden());
+  EXPECT_EQ(c.Chart3D->Graph, nullptr);
+  c.CheckBox2D->setChecked(true);
+  w.CheckBox2D1Click(1);
+  EXPECT_FALSE(c.Chart->isHidden());
+  EXPECT_TRUE(c.Chart3D->Widget->isHidden());
   // The walls show behind a hidden surface, apart from the chart's colour.
   EXPECT_NE(c.Chart->axisRect()->backgroundBrush().color(), QColor(255, 255, 225));
   c.CheckBoxSW->setChecked(false);
