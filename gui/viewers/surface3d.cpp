@@ -107,8 +107,9 @@ TSurface3D::TSurface3D(const QString& name, const QColor& window, const QColor& 
   Graph->axisX()->setLabelFormat(QStringLiteral("%d"));
   Graph->axisZ()->setTitle(QStringLiteral("Depth"));
   Graph->axisZ()->setLabelFormat(QStringLiteral("%d"));
-  // The first depth row at the front, deeper rows behind it.
-  Graph->axisZ()->setReversed(true);
+  // The first depth row at the front, deeper rows behind it: the graph's
+  // depth axis runs from the back to the front.
+  Graph->axisZ()->setReversed(false);
   Graph->axisY()->setLabelFormat(QStringLiteral("%.4g"));
   for (QValue3DAxis* axis : {Graph->axisX(), Graph->axisY(), Graph->axisZ()}) axis->setTitleVisible(true);
 
