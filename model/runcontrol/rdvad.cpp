@@ -8,6 +8,8 @@
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/linefile.h"
+#include "runcontrol/precision.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
@@ -169,7 +171,14 @@ void RDVAD(const std::string& project, const std::string& path, int logf, PROFIL
     p.MOISRD = real("MOISRD", 0.0f, 1.0f);
     p.ZNCRACK = real("ZNCRACK", -100.0f, 0.0f);
     p.GEOMF = real("GEOMF", 0.0f, 100.0f);
+    // Shrinkage in fewer than one dimension would take more height than
+    // volume and make the crack volume negative.
+    if (!(sp(p.GEOMF) >= 1.0)) {
+      refuseInput(logf, filnam, "the variable GEOMF =" + fmtD(p.GEOMF, 10, 4) + " should be at least 1 when SWCRACK = 1");
+    }
     p.DIAMPOL = real("DIAMPOL", 0.0f, 100.0f);
+    // The infiltration from the cracks divides by the polygons' width.
+    refuseUnlessPositive(logf, filnam, "DIAMPOL", p.DIAMPOL, "SWCRACK = 1");
     p.RAPCOEF = real("RAPCOEF", 0.0f, 10000.0f);
     p.DIFDES = real("DIFDES", 0.0f, 10000.0f);
     reals("THETCR", 0.0f, 1.0f, p.THETCR.data(), MAHO, p.NUMLAY);

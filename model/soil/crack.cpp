@@ -1,11 +1,10 @@
 #include "soil/crack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runcontrol/fortfmt.h"
-#include "runcontrol/precision.h"
-#include "runcontrol/stop.h"
-#include "runcontrol/units.h"
+#include "runcontrol/refuse.h"
 #include "soil/nodefun.h"
 
 namespace vado {
@@ -26,6 +25,8 @@ double voidRatio(const PROFIL& profil, const SoilState& soil, double ratio) {
 
 // Shrinkage of a node at water content theta in a layer saturated at thsat:
 // the crack volume fraction V - zs and the vertical part zs of the shrinkage.
+// A void ratio above that of saturation (possible below MOISR1 when SHRINA
+// exceeds it) would give a negative volume: the node has no cracks then.
 struct Shrinkage {
   double crack;
   double vertical;
@@ -35,26 +36,24 @@ Shrinkage shrinkage(const PROFIL& profil, const SoilState& soil, double theta, d
   const double e = voidRatio(profil, soil, theta / (1.0 - thsat));
   const double v = thsat - (1.0 - thsat) * e;
   const double zs = 1.0 - std::pow(1.0 - v, 1.0 / profil.GEOMF);
-  return {v - zs, zs};
-}
-
-// A key of the crack group that the crack routine divides by.
-void positive(int logf, const char* label, double value, const char* meaning) {
-  if (sp(value) > 0.0) return;
-  writeLine(logf, std::string(" CRACK: ") + label + " =" + fmtF(value, 10, 3) +
-                      " in the soil profile file; " + meaning);
-  STOP(std::string("CRACK - ") + label + " must be larger than 0");
+  return {std::max(0.0, v - zs), zs};
 }
 
 }  // namespace
 
-void CRACK(const PROFIL& profil, const HYDPAR& hyd, const NODES& nodes, double DT, int LOGF,
-           SoilState& soil) {
-  positive(LOGF, "GEOMF", profil.GEOMF,
-           "the vertical shrinkage takes the whole height and the crack area is not defined");
-  positive(LOGF, "DIAMPOL", profil.DIAMPOL,
-           "the infiltration from the cracks into polygons of no width is not defined");
+void checkShrinkage(const PROFIL& profil, const HYDPAR& hyd, const std::string& filnam, int LOGF) {
+  const double e = profil.MOISR1 + profil.MOISRD;
+  for (int L = 1; L <= profil.NUMLAY; ++L) {
+    const double saturated = hyd.THSAT[L] / (1.0 - hyd.THSAT[L]);
+    if (e > saturated) {
+      refuseInput(LOGF, filnam, "the variables MOISR1 + MOISRD =" + fmtD(e, 10, 4) +
+                                    " exceed the void ratio at saturation THSAT / (1 - THSAT) =" +
+                                    fmtD(saturated, 10, 4) + " of layer " + std::to_string(L));
+    }
+  }
+}
 
+void CRACK(const PROFIL& profil, const HYDPAR& hyd, const NODES& nodes, double DT, SoilState& soil) {
   const int numnod = profil.NUMNOD;
   const Arr<double, MACP>& DZ = profil.DZ;
 
@@ -66,7 +65,7 @@ void CRACK(const PROFIL& profil, const HYDPAR& hyd, const NODES& nodes, double D
     soil.PONDCR = 0.0;
   } else {
     const Shrinkage s = shrinkage(profil, soil, nodes.THETA[n], thsatn);
-    soil.CRAREA = s.crack / (1.0 - s.vertical);
+    soil.CRAREA = std::min(1.0, s.crack / (1.0 - s.vertical));
     soil.PONDCR = nodes.POND;
   }
 

@@ -1,11 +1,11 @@
 #include "soil/heat.h"
 
 #include <cmath>
-#include <limits>
 
 #include "runcontrol/filenames.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/precision.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
 #include "soil/tridag.h"
@@ -55,18 +55,10 @@ double dryConductivity(double (&x)[NCOMP], double water) {
   return 1.25 * meanConductivity(x, DRYWEIGHT);
 }
 
-// The yearly wave at depth z (cm, negative). A damping depth of 0 lets the
-// wave reach no depth below the surface: the temperature there is the mean.
+// The yearly wave at depth z (cm, negative), damped and delayed with depth.
 double wave(const HEASET& hea, int DAYNR, double z) {
-  double ratio = 0.0;
-  if (hea.DDAMP > 0.0) {
-    ratio = z / hea.DDAMP;
-  } else if (z < 0.0) {
-    ratio = -std::numeric_limits<double>::infinity();
-  }
-  const double damping = std::exp(ratio);
-  if (damping == 0.0) return hea.TMEAN;
-  return hea.TMEAN + hea.TAMPLI * std::sin(OMEGA * (DAYNR - hea.TIMREF + 91.0) + ratio) * damping;
+  const double ratio = z / hea.DDAMP;
+  return hea.TMEAN + hea.TAMPLI * std::sin(OMEGA * (DAYNR - hea.TIMREF + 91.0) + ratio) * std::exp(ratio);
 }
 
 // One implicit step of heat conduction: TAV above the surface at the distance
@@ -116,6 +108,8 @@ void RDHEA(const std::string& PROJECT, const std::string& PATH, int LOGF, int& S
     hea.TAMPLI = RSDOUR(unit, filnam, LOGF, "TAMPLI", 0.0f, 50.0f);
     hea.TMEAN = RSDOUR(unit, filnam, LOGF, "TMEAN", 5.0f, 30.0f);
     hea.DDAMP = RSDOUR(unit, filnam, LOGF, "DDAMP", 0.0f, 500.0f);
+    // The wave's damping and delay divide the depth by it.
+    refuseUnlessPositive(LOGF, filnam, "DDAMP", hea.DDAMP, "SWSHF = 1");
     hea.TIMREF = RSDOUR(unit, filnam, LOGF, "TIMREF", 0.0f, 366.0f);
   } else {
     JMPLBL(unit, filnam, LOGF, "TEMPI");

@@ -57,6 +57,7 @@ void initRun(VadoState& s, SoilState& soil) {
       RDSOL(p.SOLFIL[L], run.PATH, L, p.SWSCAL, p.ISCLAY, p.FSCALE, c.IRUN, out.LOGF, p.SWHYST,
             p.SWMOBI, s.hydpar);
     }
+    if (p.SWCRACK == 1) checkShrinkage(p, s.hydpar, shortFileName(run.PROJECT, ".VAD"), out.LOGF);
     INITSOL(p, s.hydpar, run.SWSOLU, c.T, c.DT, out.LOGF, s.nodes, soil);
     if (p.SWHYST != 0) checkHysteresisLayers(p.SWHYST, p.NUMLAY, s.hydpar);
     if (run.SWHEA == 1) {
@@ -139,7 +140,7 @@ void step(VadoState& s, SoilState& soil, const SoilBoundaries& bc) {
   }
 
   bc.bottom(p, hyd, run.SWDRA, c.T, nodes, soil);
-  if (p.SWCRACK == 1) CRACK(p, hyd, nodes, c.DT, s.outset.LOGF, soil);
+  if (p.SWCRACK == 1) CRACK(p, hyd, nodes, c.DT, soil);
   bc.top(p, hyd, met, nodes, c, soil);
   ROOTEX(nodes, p, s.cropsoil, met, hyd.THSAT, run.SWSOLU, soil.TRARAT);
 

@@ -30,16 +30,6 @@ constexpr int MAXBISECT = 200;
 constexpr double ALLMOBILE = 0.99;
 
 
-// A value that the transport divides by. Like the range bounds it is judged
-// in single precision, where a value too small to hold is 0.
-void positive(int logf, const std::string& filnam, const char* label, double value,
-              const char* when) {
-  if (!(sp(value) > 0.0)) {
-    refuseInput(logf, filnam, std::string("the variable ") + label + " =" + fmtD(value, 10, 4) +
-                             " should be larger than 0 when " + when);
-  }
-}
-
 bool linearSorption(const SLTSET& slt) { return std::fabs(slt.FREXP - 1.0) < 0.001; }
 
 // Sorbed solute per volume of soil at concentration c, for a bulk density
@@ -182,11 +172,11 @@ void RDSLT(const std::string& PROJECT, const std::string& PATH, int LOGF, int NU
   // would also sorb solute where there is none); the reservoir divides by its
   // thickness and by its capacity, porosity plus sorption.
   if (sorption) {
-    positive(LOGF, filnam, "CREF", slt.CREF, "SWSP = 1");
-    positive(LOGF, filnam, "FREXP", slt.FREXP, "SWSP = 1");
+    refuseUnlessPositive(LOGF, filnam, "CREF", slt.CREF, "SWSP = 1");
+    refuseUnlessPositive(LOGF, filnam, "FREXP", slt.FREXP, "SWSP = 1");
   }
   if (slt.SWBR == 1) {
-    positive(LOGF, filnam, "HAQUIF", slt.HAQUIF, "SWBR = 1");
+    refuseUnlessPositive(LOGF, filnam, "HAQUIF", slt.HAQUIF, "SWBR = 1");
     if (!(sp(slt.POROS) > 0.0) && !(sp(slt.KFSAT) > 0.0)) {
       refuseInput(LOGF, filnam, "the variables POROS and KFSAT are both 0 when SWBR = 1");
     }

@@ -158,6 +158,19 @@ void replaceIn(const TempDir& dir, const std::string& name, const std::string& f
   dir.write(name, text);
 }
 
+// Runs the program on the input files as `damage` leaves them: it stops with
+// the refusal `message` on the console and in the log, and leaves no marker.
+void expectRefusal(const std::function<void(const TempDir&)>& damage, const std::string& message) {
+  TempDir dir;
+  inputFiles(dir);
+  damage(dir);
+  std::string out;
+  EXPECT_EQ(runVado(dir, out), 1);
+  EXPECT_NE(out.find(message + "\nCheck log file\n"), std::string::npos) << out;
+  EXPECT_NE(dir.read("VADO207d.LOG").find(message + "\n"), std::string::npos) << dir.read("VADO207d.LOG");
+  EXPECT_FALSE(dir.exists("SUC.CEX"));
+}
+
 }  // namespace
 
 // Values that no weather, boundary or date can have, and days beyond their
@@ -233,13 +246,58 @@ TEST(Program, ImpossibleValuesAndDatesAreRefused) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
+    expectRefusal(k.damage, k.message);
+  }
+}
+
+// Crack and temperature wave settings within their ranges that the model
+// cannot work with are refused before the first day, naming the file and
+// the key; the same settings with sound values run.
+TEST(Program, CrackAndTemperatureWaveSettingsThatCannotWorkAreRefused) {
+  // The loam is saturated at 0.42: its void ratio at saturation is
+  // 0.42 / 0.58 = 0.7241, above MOISR1 + MOISRD = 0.6.
+  const std::string cracks =
+      "SWCRACK = 1\nSHRINA  = 0.4\nMOISR1  = 0.5\nMOISRD  = 0.1\nZNCRACK = -5\nGEOMF   = 3\n"
+      "DIAMPOL = 20\nRAPCOEF = 0.1\nDIFDES  = 0.1\nTHETCR  = 0.3\n";
+  const auto withCracks = [cracks](const std::string& key, const std::string& value) {
+    return [=](const TempDir& d) {
+      replaceIn(d, "data/FIELD.VAD", "SWCRACK = 0\n", cracks);
+      if (!key.empty()) replaceIn(d, "data/FIELD.VAD", key + " = ", key + " = " + value + " ! ");
+    };
+  };
+  const auto withWave = [](const std::string& ddamp) {
+    return [=](const TempDir& d) {
+      replaceIn(d, "VADO.KEY", "SWHEA   = 0", "SWHEA   = 1");
+      d.write("data/FIELD.HEA", "SWSHF  = 1\nTAMPLI = 8.0\nTMEAN  = 10.0\nDDAMP  = " + ddamp + "\nTIMREF = 200\n");
+    };
+  };
+  const std::string vad = " Fatal error in file: FIELD.VAD   , ";
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> damage;
+    std::string message;  // the refusal's line on the console and in the log
+  } cases[] = {
+      {"a geometry factor below 1", withCracks("GEOMF  ", "0.5"),
+       vad + "the variable GEOMF =0.5000D+00 should be at least 1 when SWCRACK = 1"},
+      {"a geometry factor of 0", withCracks("GEOMF  ", "0"),
+       vad + "the variable GEOMF =0.0000D+00 should be at least 1 when SWCRACK = 1"},
+      {"polygons of no width", withCracks("DIAMPOL", "0"),
+       vad + "the variable DIAMPOL =0.0000D+00 should be larger than 0 when SWCRACK = 1"},
+      {"a void ratio above that of saturation", withCracks("MOISR1 ", "0.65"),
+       vad + "the variables MOISR1 + MOISRD =0.7500D+00 exceed the void ratio at saturation THSAT / (1 - THSAT) =0.7241D+00 of layer 1"},
+      {"a damping depth of 0", withWave("0"),
+       " Fatal error in file: FIELD.HEA   , the variable DDAMP =0.0000D+00 should be larger than 0 when SWSHF = 1"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    expectRefusal(k.damage, k.message);
+  }
+  const std::function<void(const TempDir&)> sound[] = {withCracks("", ""), withWave("50")};
+  for (const auto& soundInput : sound) {
     TempDir dir;
     inputFiles(dir);
-    k.damage(dir);
+    soundInput(dir);
     std::string out;
-    EXPECT_EQ(runVado(dir, out), 1);
-    EXPECT_NE(out.find(k.message + "\nCheck log file\n"), std::string::npos) << out;
-    EXPECT_NE(dir.read("VADO207d.LOG").find(k.message + "\n"), std::string::npos) << dir.read("VADO207d.LOG");
-    EXPECT_FALSE(dir.exists("SUC.CEX"));
+    EXPECT_EQ(runVado(dir, out), 99) << out;
   }
 }

@@ -54,7 +54,7 @@ struct Cracks {
     int i = 0;
     for (double t : theta) nodes.THETA[++i] = t;
   }
-  void run(double dt = 1e-5) { CRACK(p, hyd, nodes, dt, LOG, *soil); }
+  void run(double dt = 1e-5) { CRACK(p, hyd, nodes, dt, *soil); }
   // Lateral infiltration per unit head difference: K 24 DZ / DIAMPOL^2.
   double rate(int i) const { return HCONODE(i, nodes.THETA[i], nodes, hyd, 0, soil->FMOB) * 24 * 5 / 100; }
 };
@@ -152,6 +152,17 @@ TEST(CRACK, EdgeCases) {
   EXPECT_EQ(s.CRAREA, 0);
   EXPECT_EQ(s.WLCRACK, -20);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(s.QCRIN[i], 0) << i;
+
+  // A dry matrix whose void ratio, 1.5 exp(-0.2) + 0.1 = 1.33 at theta 0.05,
+  // lies above the saturated one (1) would give a negative crack volume
+  // and area: it has no cracks, and their level stands at their bottom.
+  c.water({0.05, 0.05, 0.05, 0.05, 0.47, 0.47});
+  c.p.SHRINA = 1.5;
+  c.p.MOISRD = 0.1;
+  c.run();
+  EXPECT_EQ(s.CRAREA, 0);
+  EXPECT_EQ(s.WLCRACK, -20);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(s.QCRIN[i], 0) << i;
 }
 
 TEST(CRACK, NoMoreLeavesThanTheCracksHold) {
@@ -176,33 +187,6 @@ TEST(CRACK, NoMoreLeavesThanTheCracksHold) {
   c.p.RAPCOEF = 10000;
   c.run(0.01);
   EXPECT_NEAR(s.QDRAR * 0.01, c.soil->VCRACK, 1e-15);
-}
-
-TEST(CRACK, GeometryFactorOrPolygonsOfZeroStop) {
-  struct Case {
-    const char* key;
-    const char* log;
-    const char* console;
-  };
-  const Case cases[] = {
-      {"GEOMF",
-       " CRACK: GEOMF =     0.000 in the soil profile file; the vertical shrinkage takes the whole "
-       "height and the crack area is not defined\n",
-       "CRACK - GEOMF must be larger than 0\n"},
-      {"DIAMPOL",
-       " CRACK: DIAMPOL =     0.000 in the soil profile file; the infiltration from the cracks into "
-       "polygons of no width is not defined\n",
-       "CRACK - DIAMPOL must be larger than 0\n"},
-  };
-  for (const Case& k : cases) {
-    Cracks c;
-    (std::string(k.key) == "GEOMF" ? c.p.GEOMF : c.p.DIAMPOL) = 0;
-    TempDir dir;
-    Outcome o = runReader(dir, [&] { c.run(); });
-    EXPECT_EQ(o.code, EXIT_STOPPED) << k.key;
-    EXPECT_EQ(o.log, k.log);
-    EXPECT_EQ(o.console, k.console);
-  }
 }
 
 TEST(CrackRun, TheBalanceHoldsWhileCracksFillAndClose) {

@@ -135,12 +135,12 @@ TEST(RDHEA, ReadsTheKeysOfItsMethodOnly) {
   // The bounds themselves are accepted.
   text = withLine(heatFile(1), "TAMPLI", "TAMPLI = 50\n");
   text = withLine(text, "TMEAN", "TMEAN = 5\n");
-  text = withLine(text, "DDAMP", "DDAMP = 0\n");
+  text = withLine(text, "DDAMP", "DDAMP = 500\n");
   text = withLine(text, "TIMREF", "TIMREF = 366\n");
   r = readHEA(text);
   ASSERT_EQ(r.out.code, 0) << r.out.console;
   EXPECT_EQ(r.hea.TAMPLI, 50);
-  EXPECT_EQ(r.hea.DDAMP, 0);
+  EXPECT_EQ(r.hea.DDAMP, 500);
   r = readHEA("SWSHF = 2\nTEMPI = -10 40\n*\n", 2);
   ASSERT_EQ(r.out.code, 0) << r.out.console;
   EXPECT_EQ(r.TEMPI[1], -10);
@@ -276,13 +276,6 @@ TEST(SOILTMP, TemperatureWave) {
     EXPECT_NEAR(sum / 365, 11.0, 8.0 * 0.02) << i;
     EXPECT_NEAR(dayOfMax, 200 + depth / omega, 1.0) << i;
   }
-
-  // A damping depth of 0: the wave reaches no node below the surface.
-  col.soil->hea.DDAMP = 0;
-  s.clock.DAYNR = 100;
-  SOILTMP(s, *col.soil);
-  EXPECT_EQ(s.nodes.TSOIL[2], 11.0);
-  EXPECT_EQ(s.nodes.TSOIL[3], 11.0);
 }
 
 TEST(SOILTMP, StepChangeAtTheSurface) {
