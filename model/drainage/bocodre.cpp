@@ -1,6 +1,5 @@
 #include "drainage/bocodre.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,15 +50,19 @@ void BOCODRE(const DRESET& dre, double GWL, double POND, double PONDMX, double T
     if (GWL > -0.1) dh += POND;
     // Infiltration does not grow once the groundwater is below GWLINF.
     if (dh < 0.0 && GWL < dre.GWLINF[i]) dh = dre.GWLINF[i] - dra.HDRAIN[i];
-    const double r = dh > 0.0 ? dre.RDRAIN[i] : dre.RINFI[i];
-    const double re = dh > 0.0 ? dre.RENTRY[i] : dre.REXIT[i];
-    dra.QDRA[i] = open ? dh / (r + re * dre.L[i] / dra.WETPER[i]) : dh / r;
+    if ((noSystem && dh <= 0.0) || (open && !(dra.WETPER[i] > 0.0))) {
+      // Without a surface water system the levels never infiltrate; a dry
+      // channel without bottom width touches no soil.
+      dra.QDRA[i] = 0.0;
+    } else {
+      const double r = dh > 0.0 ? dre.RDRAIN[i] : dre.RINFI[i];
+      const double re = dh > 0.0 ? dre.RENTRY[i] : dre.REXIT[i];
+      dra.QDRA[i] = open ? dh / (r + re * dre.L[i] / dra.WETPER[i]) : dh / r;
+    }
     if (dra.SWSRF >= 2 && i > dre.NRPRI) dra.QDRD += dra.QDRA[i];
   }
 
-  if (noSystem) {
-    for (int i = 1; i <= dra.NRSRF; ++i) dra.QDRA[i] = std::max(dra.QDRA[i], 0.0);
-  } else if (dra.SWSEC == 2) {
+  if (!noSystem && dra.SWSEC == 2) {
     const int day = static_cast<int>(std::trunc(T + 1.0));
     int p = 1;
     while (p <= dre.NMPER && dre.IMPEND[p] < day) ++p;

@@ -93,6 +93,27 @@ TEST(Bocodre, WithoutASurfaceWaterSystemNothingInfiltrates) {
   EXPECT_EQ(f.s.dra.QDRD, 0.0);
 }
 
+// A ditch without bottom width or entry and exit resistances: dry, it has
+// no wetted perimeter and touches no soil; with water its sides do.
+TEST(Bocodre, ADryChannelWithoutWidthGivesNoFlux) {
+  Flux f;
+  f.s.dre.WIDTHR[1] = 0.0;
+  f.s.dre.RENTRY[1] = f.s.dre.REXIT[1] = 0.0;
+  f.run(-60.0, -149.9995);
+  EXPECT_EQ(f.q(1), 0.0);
+  EXPECT_EQ(f.s.dra.WETPER[1], 0.0);
+  EXPECT_NEAR(f.s.dra.QDRD, f.q(2), 1e-15);
+  // Without a surface water system every channel is dry.
+  f.s.dra.SWSRF = 1;
+  f.run(-60.0, -110.0);
+  EXPECT_EQ(f.q(1), 0.0);
+  EXPECT_NEAR(f.q(2), 30.0 / 50.0, 1e-15);
+  f.s.dra.SWSRF = 2;
+  f.run(-60.0, -110.0);
+  EXPECT_NEAR(f.q(1), 50.0 / 100.0, 1e-15);
+  EXPECT_NEAR(f.s.dra.WETPER[1], 2.0 * std::sqrt(40.0 * 40.0 + std::pow(40.0 / 0.66, 2)), 1e-12);
+}
+
 TEST(Bocodre, ChannelsDrawNoMoreThanStorageAndSupply) {
   Flux f;
   // 1 cm of water in the ditch, groundwater far below: in a step of 1 d the
