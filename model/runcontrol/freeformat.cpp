@@ -182,4 +182,17 @@ ListReader& ListReader::read(std::string& value, std::size_t length) {
   return *this;
 }
 
+int countValues(std::string_view record) {
+  ListReader r(record, {}, 0, "a value");
+  int n = 0;
+  std::string_view token;
+  bool quoted;
+  for (;;) {
+    while (r.pos_ < record.size() && record[r.pos_] == ' ') ++r.pos_;
+    if (r.pos_ == record.size()) return n;
+    r.nextItem(token, quoted);
+    ++n;
+  }
+}
+
 }  // namespace vado

@@ -29,6 +29,7 @@ class ListReader {
   ListReader& read(std::string& value, std::size_t length);
 
  private:
+  friend int countValues(std::string_view record);
   enum class Item { Value, Null };
   Item nextItem(std::string_view& token, bool& quoted);
   bool nextRecord();
@@ -43,6 +44,11 @@ class ListReader {
   int line_ = 0;
   std::string what_;
 };
+
+// Number of values on one record as a list-directed read takes them (a null
+// value between two commas counts as one), so that a reader can tell a row
+// that would take its last values from the next record.
+int countValues(std::string_view record);
 
 // Conversion of one token, for callers that have isolated it themselves.
 // False when the token is not a number of that kind (or out of range).

@@ -49,6 +49,17 @@ TEST(FreeFormat, ContinuesOnTheNextRecordAndSkipsBlankRecords) {
   EXPECT_EQ(w, 4);
 }
 
+TEST(FreeFormat, CountsTheValuesOfOneRecord) {
+  EXPECT_EQ(countValues(""), 0);
+  EXPECT_EQ(countValues("   "), 0);
+  EXPECT_EQ(countValues(" 1 2.5 -3e1 "), 3);
+  // Null values count; a trailing separator adds none; a quoted text with
+  // blanks is one value.
+  EXPECT_EQ(countValues("1,,3,"), 3);
+  EXPECT_EQ(countValues("1, ,3"), 3);
+  EXPECT_EQ(countValues("'a b' 2"), 2);
+}
+
 TEST(FreeFormat, NullValuesLeaveTheirVariable) {
   LineFile f;
   f.assign("1,,3\r\n", "A.TXT");  // CRLF line ends are read as LF
