@@ -17,22 +17,28 @@ constexpr double PISQ = PI * PI;
 
 // One drain by the formula of Hooghoudt or Ernst for the drain's position.
 double drainFormula(const DRBSET& d, double GWL, double POND) {
+  double dh = GWL - d.ZBOTDR[1];
+  if (std::fabs(GWL) < 1.0e-7) dh += POND;
+  if (d.ZBOTDR[1] - drainBase(d) < 0.0) STOP("Error - Bocodrb: DBOT negative");
+  if (dh < 1.0e-10) return 0.0;
+  return dh / drainResistance(d, GWL, dh);
+}
+
+}  // namespace
+
+double drainBase(const DRBSET& d) {
+  // The flow region below the drain is at most a quarter of the spacing thick.
+  return std::max(d.ZBOTDR[1] - d.L[1] / 4.0, d.BASEGW);
+}
+
+double drainResistance(const DRBSET& d, double GWL, double DH) {
   const double zbotdr = d.ZBOTDR[1];
   const double L = d.L[1];
-  double dh = GWL - zbotdr;
-  if (std::fabs(GWL) < 1.0e-7) dh += POND;
-
-  // The flow region below the drain is at most a quarter of the spacing thick.
-  const double zimp = std::max(zbotdr - L / 4.0, d.BASEGW);
+  const double zimp = drainBase(d);
   const double dbot = zbotdr - zimp;
-  if (dbot < 0.0) STOP("Error - Bocodrb: DBOT negative");
-  if (dh < 1.0e-10) return 0.0;
-
-  double r = 0.0;
   switch (d.IPOS) {
     case 1:
-      r = L * L / (4.0 * d.KHTOP * std::fabs(dh)) + d.ENTRES;
-      break;
+      return L * L / (4.0 * d.KHTOP * std::fabs(DH)) + d.ENTRES;
     case 2:
     case 3: {
       // Hooghoudt's equivalent depth.
@@ -53,8 +59,7 @@ double drainFormula(const DRBSET& d, double GWL, double POND) {
       deq = std::min(deq, dbot);
       // Below a drain at the interface the coarse bottom layer conducts.
       const double kb = d.IPOS == 2 ? d.KHTOP : d.KHBOT;
-      r = L * L / (8.0 * kb * deq + 4.0 * d.KHTOP * std::fabs(dh)) + d.ENTRES;
-      break;
+      return L * L / (8.0 * kb * deq + 4.0 * d.KHTOP * std::fabs(DH)) + d.ENTRES;
     }
     case 4: {
       // Ernst, drain in the coarse bottom layer.
@@ -62,26 +67,24 @@ double drainFormula(const DRBSET& d, double GWL, double POND) {
       const double rv = std::max(GWL - d.ZINTF, 0.0) / d.KVTOP + (std::min(d.ZINTF, GWL) - zbotdr) / d.KVBOT;
       const double rh = L * L / (8.0 * d.KHBOT * dbot);
       const double rr = L / (PI * std::sqrt(d.KHBOT * d.KVBOT)) * std::log(dbot / d.WETPER);
-      r = rv + rh + rr + d.ENTRES;
-      break;
+      return rv + rh + rr + d.ENTRES;
     }
     case 5: {
       // Ernst, drain in the fine top layer.
       if (zbotdr < d.ZINTF) STOP("Error - check ZINTF and ZBOTDR");
       const double rv = (GWL - zbotdr) / d.KVTOP;
-      const double d1 = zbotdr - d.ZINTF;
-      const double rh = L * L / (8.0 * d.KHTOP * d1 + 8.0 * d.KHBOT * (d.ZINTF - zimp));
+      // The flow below the drain stays within the flow region: in the top
+      // layer down to the interface or the region's base, in the bottom
+      // layer only where the region reaches below the interface.
+      const double d1 = std::min(zbotdr - d.ZINTF, dbot);
+      const double rh = L * L / (8.0 * d.KHTOP * d1 + 8.0 * d.KHBOT * std::max(d.ZINTF - zimp, 0.0));
       const double rr = L / (PI * std::sqrt(d.KHTOP * d.KVTOP)) * std::log(d.GEOFAC * d1 / d.WETPER);
-      r = rv + rh + rr + d.ENTRES;
-      break;
+      return rv + rh + rr + d.ENTRES;
     }
     default:
-      break;
+      return 0.0;
   }
-  return dh / r;
 }
-
-}  // namespace
 
 void BOCODRB(const DRBSET& drb, double GWL, double POND, double T, int NRLEVS,
              Arr<double, MAXLEV>& QDRA) {

@@ -1,7 +1,10 @@
 #include "drainage/rddrb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
+#include "drainage/bocodrb.h"
 #include "drainage/dradate.h"
 #include "runcontrol/console.h"
 #include "runcontrol/filenames.h"
@@ -38,11 +41,31 @@ struct Reader {
   void positive(const std::string& label, double value, const std::string& when) {
     if (!(value > 0.0)) refuse("the variable " + label + " =" + fmtD(value, 10, 4) + " should be larger than 0" + when);
   }
+  // The row that nextTableRow found, read from its own line, which must
+  // hold at least `need` values.
+  ListReader values(int need, const std::string& name, const std::string& what) {
+    return rowValues(file, need, logf, filnam, name, what);
+  }
   // Stops before the row that would make a table longer than `rows`.
   void limit(int read, int rows, const std::string& name) {
     if (read == rows) refuse("the " + name + " holds more than " + std::to_string(rows) + " rows");
   }
 };
+
+// A row of a channel level table: day and month, then a level.
+bool isChannelRow(const std::string& line) {
+  bool blank, comment;
+  ANALIN(line, blank, comment);
+  if (blank || comment || countValues(line) < 3) return false;
+  std::string separated = line;
+  std::replace(separated.begin(), separated.end(), ',', ' ');
+  std::istringstream words(separated);
+  std::string day, month, level;
+  words >> day >> month >> level;
+  int i = 0;
+  double x = 0;
+  return parseInteger(day, i) && parseInteger(month, i) && parseReal(level, x);
+}
 
 }  // namespace
 
@@ -64,17 +87,23 @@ void RDDRB(const std::string& DRFIL, const std::string& PATH, int BDAYNR, int BY
   if (drb.DRAMET == 1) {
     in.jump("LM1");
     drb.L[1] = 100.0 * in.real("LM1", 1.0f, 1000.0f);
-    // Rows of groundwater level and flux, held as (|level|, flux).
+    // Rows of groundwater level and flux, held as (|level|, flux), the
+    // depth rising from row to row: the flux is interpolated in depth, and a
+    // depth that does not rise would end the table there.
     drb.QDRTAB.fill(0.0);
     const std::string what = "a row of the drainage flux table";
     int rows = 0;
     while (nextTableRow(in.file, rows, what)) {
       in.limit(rows, MAQDRTAB, "drainage flux table");
       double gwl = 0, q = 0;
-      ListReader(in.file, what).read(gwl).read(q);
+      in.values(2, "row " + std::to_string(rows + 1) + " of the drainage flux table", what).read(gwl).read(q);
       ++rows;
       drb.QDRTAB[2 * rows - 1] = std::fabs(gwl);
       drb.QDRTAB[2 * rows] = q;
+      if (rows > 1 && !(drb.QDRTAB[2 * rows - 1] > drb.QDRTAB[2 * rows - 3])) {
+        in.refuse("row " + std::to_string(rows) + " of the drainage flux table: the groundwater level" +
+                  fmtD(gwl, 10, 4) + " does not lie deeper than the row before");
+      }
     }
     drb.NQDRTAB = 2 * rows;
   } else if (drb.DRAMET == 2) {
@@ -109,21 +138,36 @@ void RDDRB(const std::string& DRFIL, const std::string& PATH, int BDAYNR, int BY
     drb.ZBOTDR[1] = in.real("ZBOTDR", -1000.0f, 0.0f);
     drb.ENTRES = in.real("ENTRES", 0.0f, 1000.0f);
     // The formulas of the positions 2 to 5 take the logarithm of the wet
-    // perimeter; Ernst's resistances divide by the conductivities they name.
+    // perimeter; every conductivity a position uses conducts the flow or
+    // divides a resistance.
     const std::string when = " for IPOS = " + std::to_string(ipos);
+    const double zbotdr = drb.ZBOTDR[1];
+    if (ipos != 4) in.positive("KHTOP", drb.KHTOP, when);
+    if (ipos >= 3) in.positive("KHBOT", drb.KHBOT, when);
+    if (ipos >= 4) in.positive("KVTOP", drb.KVTOP, when);
+    if (ipos == 4) in.positive("KVBOT", drb.KVBOT, when);
+    if (ipos == 5) in.positive("GEOFAC", drb.GEOFAC, when);
     if (ipos >= 2) in.positive("WETPER", drb.WETPER, when);
-    if (ipos == 4) {
-      in.positive("KHBOT", drb.KHBOT, when);
-      in.positive("KVTOP", drb.KVTOP, when);
-      in.positive("KVBOT", drb.KVBOT, when);
-      if (drb.BASEGW == drb.ZBOTDR[1]) {
-        in.refuse("the drain of IPOS = 4 lies on the impervious layer (BASEGW = ZBOTDR), which leaves no flow region below it");
-      }
+    if (ipos >= 4 && drb.BASEGW == zbotdr) {
+      in.refuse("the drain of IPOS = " + std::to_string(ipos) +
+                " lies on the impervious layer (BASEGW = ZBOTDR), which leaves no flow region below it");
     }
-    if (ipos == 5) {
-      in.positive("KHTOP", drb.KHTOP, when);
-      in.positive("KVTOP", drb.KVTOP, when);
-      in.positive("GEOFAC", drb.GEOFAC, when);
+    if (ipos == 5 && drb.ZINTF == zbotdr) {
+      in.refuse("the drain of IPOS = 5 lies at the interface (ZINTF = ZBOTDR), which leaves no top layer below it");
+    }
+    // The resistance is smallest with the groundwater at the drain (the
+    // vertical resistance vanishes, Hooghoudt's flow depth is least); where
+    // it is not positive there, the drain would draw water uphill. A drain
+    // that lies on the wrong side of the impervious layer or the interface
+    // stops the run at its first drainage step instead.
+    const bool placed = zbotdr >= drainBase(drb) && !(ipos == 4 && zbotdr > drb.ZINTF) &&
+                        !(ipos == 5 && zbotdr < drb.ZINTF);
+    if (ipos >= 2 && placed) {
+      const double r = drainResistance(drb, zbotdr, 0.0);
+      if (!(r > 0.0)) {
+        in.refuse("the drainage resistance" + when + " with the groundwater at the drain (ZBOTDR =" +
+                  fmtD(zbotdr, 10, 4) + ") is R =" + fmtD(r, 10, 4) + " d; it should be larger than 0");
+      }
     }
   } else {
     in.jump("NRLEVS");
@@ -141,20 +185,29 @@ void RDDRB(const std::string& DRFIL, const std::string& PATH, int BDAYNR, int BY
       drb.ZBOTDR[n] = in.real("ZBOTDR" + k, -1000.0f, 0.0f);
       drb.SWDTYP[n] = in.integer("SWDTYP" + k, 1, 2);
       if (drb.SWDTYP[n] == 2) {
-        // The line after SWDTYP is passed over whatever it holds; the
-        // channel levels follow, always below the surface.
-        in.file.next();
-        const std::string what = "a row of the channel level table of level " + k;
+        // The line after SWDTYP (a column header) is passed over unless it
+        // is the table's first row; the channel levels follow, always below
+        // the surface, in date order: they are interpolated between the
+        // dates, and a date that falls back would end the table there.
+        const std::string* after = in.file.next();
+        if (after != nullptr && isChannelRow(*after)) in.file.backspace();
+        const std::string table = "channel level table of level " + k;
+        const std::string what = "a row of the " + table;
         Arr<double, 2 * MADRTAB>& tab = drb.CHLTAB[n];
         int rows = 0;
         while (nextTableRow(in.file, rows, what)) {
-          in.limit(rows, MADRTAB, "channel level table of level " + k);
+          in.limit(rows, MADRTAB, table);
+          const std::string name = "row " + std::to_string(rows + 1) + " of the " + table;
           int day = 0, month = 0;
           double level = 0;
-          ListReader(in.file, what).read(day).read(month).read(level);
+          in.values(3, name, what).read(day).read(month).read(level);
           ++rows;
           tab[2 * rows - 1] = dayIndex(LOGF, in.filnam, in.file.lineNumber(), day, month, BDAYNR, BYEAR, FMAY);
           tab[2 * rows] = -std::fabs(level);
+          if (rows > 1 && tab[2 * rows - 1] <= tab[2 * rows - 3]) {
+            in.refuse(name + ": the date " + std::to_string(day) + "-" + std::to_string(month) +
+                      " does not follow the date of the row before");
+          }
         }
         drb.NCHLTAB[n] = 2 * rows;
       }

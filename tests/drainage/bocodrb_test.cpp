@@ -1,6 +1,8 @@
 // Basic drainage fluxes against hand calculations of the drain formulas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drainage/bocodrb.h"
 #include "drainage_run.h"
 
@@ -76,6 +78,30 @@ TEST(Bocodrb, DrainFormulaOfEachPosition) {
       {"Ernst, upper layer", upper, 40.0 / (20.0 + 25.0 + 148.00698507548964 + 5.0)},
   };
   for (const Case& c : cases) EXPECT_NEAR(flux(c.d, -60.0), c.q, 1e-12) << c.name;
+}
+
+// A drain in the fine top layer whose flow region ends above the interface:
+// L 200 cm, drain at -100 cm, interface at -200 cm, impervious base at
+// -300 cm, KHTOP = KVTOP = 1 cm/d, KHBOT 10 cm/d, GEOFAC 4, wet perimeter
+// 30 cm, entry resistance 5 d, groundwater at -60 cm. By hand:
+//   ZIMP = max(-100 - 200/4, -300) = -150, so DBOT = 50 cm;
+//   the top layer conducts below the drain over D1 = min(-100 + 200, 50) = 50 cm,
+//   the bottom layer over max(0, -200 + 150) = 0 cm;
+//   RV = (-60 + 100) / 1 = 40 d;
+//   RH = 200^2 / (8 * 1 * 50 + 8 * 10 * 0) = 100 d;
+//   RR = 200 / (3.14159 * sqrt(1 * 1)) * ln(4 * 50 / 30) = 63.66203 * 1.897120 = 120.7745 d;
+//   R = 40 + 100 + 120.7745 + 5 = 265.7745 d and Q = 40 / R = 0.1505 cm/d.
+// (Taking the whole 100 cm of top layer and a negative bottom-layer depth
+// of -50 cm gave 0.2026 cm/d.)
+TEST(Bocodrb, ErnstInTheTopLayerWithTheFlowRegionAboveTheInterface) {
+  DRBSET d = formula(5, -300.0);
+  d.L[1] = 200.0;
+  d.ZINTF = -200.0;
+  d.KHTOP = d.KVTOP = 1.0;
+  d.KHBOT = 10.0;
+  d.GEOFAC = 4.0;
+  EXPECT_NEAR(flux(d, -60.0), 0.1505, 0.00005);
+  EXPECT_NEAR(flux(d, -60.0), 40.0 / (40.0 + 100.0 + 200.0 / 3.14159 * std::log(200.0 / 30.0) + 5.0), 1e-12);
 }
 
 TEST(Bocodrb, DrainFormulaNeverInfiltratesAndTakesPondingAtTheSurface) {

@@ -2,6 +2,7 @@
 // channel tables, and the files the reader refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -31,12 +32,12 @@ struct Read {
   Outcome out;
 };
 
-Read readDRB(const std::string& text, int SWDIVD = 1, int BDAYNR = 1, int FMAY = 1) {
+Read readDRB(const std::string& text, int SWDIVD = 1, int BDAYNR = 1, int FMAY = 1, int BYEAR = 2001) {
   TempDir dir;
   if (!text.empty()) dir.write("DRAINS.DRB", text);
   Read r;
   r.NRLEVS = 7;
-  r.out = runReader(dir, [&] { RDDRB("DRAINS  ", dir.folder(), BDAYNR, 2001, FMAY, SWDIVD, LOG, r.drb, r.NRLEVS); });
+  r.out = runReader(dir, [&] { RDDRB("DRAINS  ", dir.folder(), BDAYNR, BYEAR, FMAY, SWDIVD, LOG, r.drb, r.NRLEVS); });
   return r;
 }
 
@@ -62,9 +63,14 @@ const char* const METHOD2 =
     "ENTRES = 5.0\n"
     "* End of file\n";
 
-std::string rows(int n, const char* row) {
+// A channel level table of every day of the leap year 2004 and one more row.
+std::string everyDayOf2004() {
   std::string t;
-  for (int k = 0; k < n; ++k) t += row;
+  for (int daynr = 1; daynr <= 367; ++daynr) {
+    int month = 0, day = 0;
+    NRTODA(2004, std::min(daynr, 366), month, day);
+    t += std::to_string(day) + " " + std::to_string(month) + " -110.0\n";
+  }
   return t + "* End of table\n";
 }
 
@@ -93,12 +99,16 @@ TEST(RDDRB, LevelsWithChannelTablesInTheAgriculturalYear) {
 
   // Base date 1 April, FMAY 4: the January rows belong to the next year, and
   // a level given as positive is taken below the surface.
-  std::string text = withLine(fixture("TUBES.DRB"), "1  1  -110.0", "  1  4  110.0\n  1  1  -120.0\n");
+  std::string text = withLine(fixture("TUBES.DRB"), "1  1  -110.0", "");
+  text = withLine(text, "1  4  -130.0", "  1  4  110.0\n");
+  text = withLine(text, "31 12  -110.0", " 31 12  -110.0\n  1  1  -120.0\n");
   r = readDRB(text, 1, DATONR(2001, 4, 1), 4);
   ASSERT_EQ(r.out.code, 0) << r.out.console;
+  ASSERT_EQ(r.drb.NCHLTAB[1], 8);
   EXPECT_EQ(r.drb.CHLTAB[1][1], 1);
   EXPECT_EQ(r.drb.CHLTAB[1][2], -110);
-  EXPECT_EQ(r.drb.CHLTAB[1][3], 276);
+  EXPECT_EQ(r.drb.CHLTAB[1][7], 276);
+  EXPECT_EQ(r.drb.CHLTAB[1][8], -120);
 }
 
 TEST(RDDRB, SpacingOfTheLevelsOnlyWhenDrainageIsSpread) {
@@ -112,12 +122,18 @@ TEST(RDDRB, SpacingOfTheLevelsOnlyWhenDrainageIsSpread) {
   EXPECT_EQ(r.out.code, 1);
 }
 
-TEST(RDDRB, TheLineAfterAChannelTypeIsPassedOver) {
-  // The first row directly after SWDTYP1 is lost.
-  Read r = readDRB(withLine(fixture("TUBES.DRB"), "* date and channel level, cm", ""));
-  ASSERT_EQ(r.out.code, 0) << r.out.console;
-  EXPECT_EQ(r.drb.NCHLTAB[1], 6);
-  EXPECT_EQ(r.drb.CHLTAB[1][1], 91);
+TEST(RDDRB, TheLineAfterAChannelTypeIsPassedOverUnlessItIsARow) {
+  // A first row directly after SWDTYP1 is kept, also with commas; a column
+  // header that is no comment line is passed over.
+  for (const char* header : {"", "day month level\n", "  1,1,-110.0\n"}) {
+    std::string text = withLine(fixture("TUBES.DRB"), "* date and channel level, cm", header);
+    if (header[0] == ' ') text = withLine(text, "1  1  -110.0", "");
+    Read r = readDRB(text);
+    ASSERT_EQ(r.out.code, 0) << r.out.console;
+    ASSERT_EQ(r.drb.NCHLTAB[1], 8) << header;
+    EXPECT_EQ(r.drb.CHLTAB[1][1], 1) << header;
+    EXPECT_EQ(r.drb.CHLTAB[1][2], -110) << header;
+  }
 }
 
 TEST(RDDRB, FluxTable) {
@@ -130,9 +146,11 @@ TEST(RDDRB, FluxTable) {
   for (int k = 0; k < 6; ++k) EXPECT_EQ(r.drb.QDRTAB[k + 1], want[k]);
   EXPECT_EQ(r.drb.QDRTAB[7], 0.0);
 
-  r = readDRB(std::string(METHOD1) + rows(25, " -20.0 0.5\n"));
+  std::string deeper;
+  for (int k = 1; k <= 26; ++k) deeper += " -" + std::to_string(10 * k) + ".0 0.5\n";
+  r = readDRB(std::string(METHOD1) + deeper.substr(0, deeper.find(" -260")) + "* End\n");
   EXPECT_EQ(r.out.code, 0) << r.out.console;
-  r = readDRB(std::string(METHOD1) + rows(26, " -20.0 0.5\n"));
+  r = readDRB(std::string(METHOD1) + deeper + "* End\n");
   EXPECT_EQ(r.out.code, 1);
   EXPECT_NE(r.out.log.find("the drainage flux table holds more than 25 rows"), std::string::npos) << r.out.log;
 }
@@ -161,20 +179,55 @@ TEST(RDDRB, Refusals) {
     std::string log;  // in the log, before the stop "Check log file"
   };
   const std::string tubes = fixture("TUBES.DRB");
-  std::string longTable = withLine(tubes, "1  1  -110.0", rows(367, "  1  1  -110.0\n"));
+  // Without the rows of the fixture the table holds every day of 2004 and one more.
+  std::string longTable = tubes;
+  for (const char* row : {"1  4  -130.0", "1 10  -100.0", "31 12  -110.0"}) longTable = withLine(longTable, row, "");
+  longTable = withLine(withLine(longTable, "* End of table", ""), "1  1  -110.0", everyDayOf2004());
+  auto method2 = [](int ipos, const std::string& key, const std::string& line) {
+    const std::string text = withLine(METHOD2, "IPOS", "IPOS = " + std::to_string(ipos) + "\n");
+    return key.empty() ? text : withLine(text, key, line);
+  };
+  // The drain 100 cm deep, 1 m apart, 20 cm above the impervious base, in the
+  // coarse layer below an interface at -80 cm. Its radial resistance
+  // 100 / (pi sqrt(1000 * 0.01)) ln(20 / 1000) = -39.38 d outweighs the
+  // horizontal 100^2 / (8 * 1000 * 20) = 0.06 d and the entry resistance.
+  std::string ernst = method2(4, "BASEGW", "BASEGW = -120.0\n");
+  ernst = withLine(withLine(withLine(ernst, "KHBOT", "KHBOT = 1000.0\n"), "KVBOT", "KVBOT = 0.01\n"), "ZINTF", "ZINTF = -80.0\n");
+  ernst = withLine(withLine(withLine(ernst, "LM2", "LM2 = 1.0\n"), "WETPER", "WETPER = 1000.0\n"), "ENTRES", "ENTRES = 0.0\n");
+  // Hooghoudt with a wet perimeter ten times the spacing: ln(L / WETPER) =
+  // -2.30 makes the equivalent depth negative.
+  std::string hooghoudt = withLine(withLine(method2(2, "LM2", "LM2 = 1.0\n"), "WETPER", "WETPER = 1000.0\n"), "BASEGW", "BASEGW = -500.0\n");
   const Case cases[] = {
       {withLine(tubes, "DRARES1", "DRARES1 = 5.0\n"), "DRARES1"},
       {withLine(tubes, "INFRES1", "INFRES1 = 0.0\n"), "INFRES1 =0.0000D+00 should be larger than 0 when infiltration is allowed"},
       {longTable, "the channel level table of level 1 holds more than 366 rows"},
-      {withLine(METHOD2, "IPOS", "IPOS = 2\n") , ""},
-      {withLine(withLine(METHOD2, "IPOS", "IPOS = 2\n"), "WETPER", "WETPER = 0.0\n"), "WETPER =0.0000D+00 should be larger than 0 for IPOS = 2"},
-      {withLine(withLine(METHOD2, "IPOS", "IPOS = 4\n"), "KVBOT", "KVBOT = 0.0\n"), "KVBOT =0.0000D+00 should be larger than 0 for IPOS = 4"},
-      {withLine(withLine(METHOD2, "IPOS", "IPOS = 4\n"), "BASEGW", "BASEGW = -100.0\n"), "lies on the impervious layer"},
-      {withLine(withLine(METHOD2, "IPOS", "IPOS = 5\n"), "GEOFAC", "GEOFAC = 0.0\n"), "GEOFAC =0.0000D+00 should be larger than 0 for IPOS = 5"},
+      {withLine(tubes, "1 10  -100.0", "  1 3 -100.0\n"), "row 3 of the channel level table of level 1: the date 1-3 does not follow the date of the row before"},
+      {withLine(tubes, "1 10  -100.0", "  1 4 -100.0\n"), "row 3 of the channel level table of level 1: the date 1-4 does not follow"},
+      {withLine(tubes, "1 10  -100.0", "  1 10\n"), "row 3 of the channel level table of level 1 is short: it holds 2 values on its line, 3 are needed"},
+      {std::string(METHOD1) + " -20.0 0.5\n -100.0 0.1\n -100.0 0.0\n* End\n", "row 3 of the drainage flux table: the groundwater level-.1000D+03 does not lie deeper than the row before"},
+      {std::string(METHOD1) + " -20.0 0.5\n -10.0 0.1\n* End\n", "row 2 of the drainage flux table"},
+      {std::string(METHOD1) + " -20.0\n 0.5\n* End\n", "row 1 of the drainage flux table is short: it holds 1 values on its line, 2 are needed"},
+      {method2(2, "", ""), ""},
+      {method2(2, "WETPER", "WETPER = 0.0\n"), "WETPER =0.0000D+00 should be larger than 0 for IPOS = 2"},
+      {method2(1, "KHTOP", "KHTOP = 0.0\n"), "KHTOP =0.0000D+00 should be larger than 0 for IPOS = 1"},
+      {method2(2, "KHTOP", "KHTOP = 0.0\n"), "KHTOP =0.0000D+00 should be larger than 0 for IPOS = 2"},
+      {method2(3, "KHBOT", "KHBOT = 0.0\n"), "KHBOT =0.0000D+00 should be larger than 0 for IPOS = 3"},
+      {method2(4, "KHTOP", "KHTOP = 0.0\n"), ""},  // the position's formula does not use it
+      {method2(4, "KVBOT", "KVBOT = 0.0\n"), "KVBOT =0.0000D+00 should be larger than 0 for IPOS = 4"},
+      {method2(4, "BASEGW", "BASEGW = -100.0\n"), "the drain of IPOS = 4 lies on the impervious layer"},
+      {method2(5, "BASEGW", "BASEGW = -100.0\n"), "the drain of IPOS = 5 lies on the impervious layer"},
+      {method2(5, "GEOFAC", "GEOFAC = 0.0\n"), "GEOFAC =0.0000D+00 should be larger than 0 for IPOS = 5"},
+      {method2(5, "KHBOT", "KHBOT = 0.0\n"), "KHBOT =0.0000D+00 should be larger than 0 for IPOS = 5"},
+      {method2(5, "ZINTF", "ZINTF = -100.0\n"), "the drain of IPOS = 5 lies at the interface (ZINTF = ZBOTDR)"},
+      {ernst, "the drainage resistance for IPOS = 4 with the groundwater at the drain (ZBOTDR =-.1000D+03) is R =-.3932D+02 d; it should be larger than 0"},
+      {hooghoudt, "the drainage resistance for IPOS = 2 with the groundwater at the drain"},
+      // A drain on the wrong side of the interface stops at its first drainage step.
+      {method2(4, "", ""), ""},
       {withLine(METHOD1, "LM1", "LM1 = 1000.1\n") + " -20 0.5\n* End\n", "LM1"},
   };
   for (const Case& c : cases) {
-    Read r = readDRB(c.text);
+    SCOPED_TRACE(c.log);
+    Read r = readDRB(c.text, 1, 1, 1, 2004);
     if (c.log.empty()) {
       EXPECT_EQ(r.out.code, 0) << r.out.console;
       continue;

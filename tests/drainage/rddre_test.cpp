@@ -2,6 +2,7 @@
 // table, the surface water settings, and every consistency check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -34,15 +35,15 @@ struct Read {
   Outcome out;
 };
 
-// Twenty compartments of 10 cm; the run starts at T on 1 January 2001.
-Read readDRE(const std::string& text, double T = 0.0) {
+// Twenty compartments of 10 cm; the run starts at T on 1 January of BYEAR.
+Read readDRE(const std::string& text, double T = 0.0, int BYEAR = 2001) {
   TempDir dir;
   if (!text.empty()) dir.write("DITCH.DRE", text);
   Arr<double, MACP> dz;
   for (int i = 1; i <= 20; ++i) dz[i] = 10.0;
   Read r;
   r.out = runReader(dir, [&] {
-    RDDRE("DITCH   ", dir.folder(), 1, 2001, 1, T, 20, dz, LOG, r.dre, r.dra, r.WLS, r.RSRO, r.WSTINI);
+    RDDRE("DITCH   ", dir.folder(), 1, BYEAR, 1, T, 20, dz, LOG, r.dre, r.dra, r.WLS, r.RSRO, r.WSTINI);
   });
   return r;
 }
@@ -51,9 +52,15 @@ Read readDRE(const std::string& text, double T = 0.0) {
 // 0.66, 100 m apart) per unit area, d cm deep.
 double ditch(double d) { return d * (100.0 + d / 0.66) / 10000.0; }
 
-std::string rows(int n, const char* row) {
+// Rows of a dated level table for every day of the leap year 2004 and one
+// more, at the altitude `level`.
+std::string everyDayOf2004(const std::string& level) {
   std::string t;
-  for (int k = 0; k < n; ++k) t += row;
+  for (int daynr = 1; daynr <= 367; ++daynr) {
+    int month = 0, day = 0;
+    NRTODA(2004, std::min(daynr, 366), month, day);
+    t += std::to_string(day) + " " + std::to_string(month) + " " + level + "\n";
+  }
   return t;
 }
 
@@ -178,8 +185,8 @@ TEST(RDDRE, ConsistencyStops) {
     std::string lines;
     const char* stop;  // the last console line
   };
-  const std::string longPrimary = "* day month WLP\n" + rows(367, "1 1 350.0\n");
-  const std::string longSecondary = "* day month WLS\n" + rows(367, "1 1 410.0\n");
+  const std::string longPrimary = "* day month WLP\n" + everyDayOf2004("350.0");
+  const std::string longSecondary = "* day month WLS\n" + everyDayOf2004("410.0");
   const char* level2 = "2      1  20.0";
   const char* man1 = "1   31     3";
   const char* man2 = "2   31    12";
@@ -188,18 +195,8 @@ TEST(RDDRE, ConsistencyStops) {
       {"DITCH.DRE", level2, "2 1 20.0 340.0 -200.0 50.0 100.0\n", "RDDRE: levels must be ordered, starting with deepest"},
       {"DITCH.DRE", level2, "2 1 20.0 510.0 -200.0 50.0 100.0\n", "RDDRE: zbotdr must be negative"},
       {"DITCH.DRE", level2, "2 1 20.0 410.0 -50.0 50.0 100.0\n", "RDDRE: gwlinf higher than zbotdr"},
-      {"DITCH.DRE", level2, "2 1 20.0 410.0 -200.0 0.0 100.0\n", "RDDRE: drainage resistance RDRAIN must be > 0"},
-      {"DITCH.DRE", level2, "2 1 0.0 410.0 -200.0 50.0 100.0\n", "RDDRE: drain spacing L must be > 0"},
-      {"DITCH.DRE", "1      0 100.0", "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 100.0 0.0\n", "RDDRE: side slope TALUDR of an open channel must be > 0"},
-      // Values that pass every test but overflow in cm, in the weir formula
-      // or in the storage table.
-      {"DITCH.DRE", level2, "2 1 1e307 410.0 -200.0 50.0 100.0\n", "RDDRE: drain spacing L too large"},
-      {"DITCH.DRE", "1  370.0", "1 370.0 5.0 -400.0\n", "RDDRE: weir formula ALPHAW, BETAW out of range"},
-      {"DITCH.DRE", "1  370.0", "1 370.0 5.0 0.0\n", "RDDRE: weir formula ALPHAW, BETAW out of range"},
-      {"DITCH.DRE", "1      0 100.0", "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 1e308 0.66\n", "RDDRE: storage of the surface water system out of range"},
       {"DITCH.DRE", "NRSRF", "NRSRF = 3\n", "RDDRE: incorrect number of drainage levels described"},
       {"DITCH.DRE", "1      0 100.0", "1 1 100.0 350.0 -300.0 100.0 150.0\n", "RDDRE - Deepest sec. level must be open"},
-      {"DITCH.DRE", level2, "2 1 20.0 410.0 -200.0 50.0 0.0\n", "RDDRE: infiltration resistance RINFI must be > 0"},
       {"PRIMARY.DRE", "NRSRF", "NRSRF = 1\n", "RDDRE: incorrect number of drainage levels described"},
       {"PRIMARY.DRE", "* day month WLP", longPrimary, "RDDRE - WLPTAB too large"},
       {"PRIMARY.DRE", "1     7 330.0", "1 7 510.0\n", "RDDRE: water level in primary system must be negative"},
@@ -207,7 +204,6 @@ TEST(RDDRE, ConsistencyStops) {
       {"PRIMARY.DRE", "1     1 410.0", "1 1 340.0\n", "WSTLEV : surface water level below bottom of table"},
       {"DITCH.DRE", man1, "1 31 3 2 0.0 5.0 0\n", "RDDRE: INTWL (management interval) must be >= 1 day"},
       {"DITCH.DRE", man1, "1 31 3 3 0.0 5.0 7\n", "RDDRE: SWMAN out of range"},
-      {"DITCH.DRE", man1, "11 31 3 2 0.0 5.0 7\n", "RDDRE: IMPER out of range"},
       {"DITCH.DRE", "NMPER", "NMPER = 3\n", "RDDRE: NRMAN1+NRMAN2 does not match NMPER"},
       {"DITCH.DRE", "2  380.0", "2 355.0 5.0 1.5\n", "RDDRE: HBWEIR/WLDIP supply not possible =< zbotdr !"},
       {"DITCH.DRE", "2  380.0", "1 380.0 5.0 1.5\n", "RDDRE: 4c IMPER not unique"},
@@ -215,7 +211,6 @@ TEST(RDDRE, ConsistencyStops) {
       {"DITCH.DRE", "1  10.0  -50.0", "2 10.0 -50.0\n", "RDDRE: #4e swman - imper mismatch"},
       {"DITCH.DRE", "1  10.0  -50.0", "1 10.0 -50.0\n1 10.0 -50.0\n", "RDDRE: two drop rates same period"},
       {"DITCH.DRE", man2, "2 31 12 2 0.2 10.0 1\n", "RDDRE: #4e number of periods for drop rate incorrect"},
-      {"DITCH.DRE", "1  10.0  -50.0", "1 10.0 -250.0\n", "RDDRE: #4e HDEPTH below the bottom of the soil profile"},
       {"DITCH.DRE", "1      2  395.0", "2 2 395.0 -80.0 -100.0 5.0\n", "RDDRE: #4e swman - imper mismatch"},
       {"DITCH.DRE", "1      1  380.0", "1 1 380.0 -1.0 0.0 0.0\n", "RDDRE: #4e - GWLCRIT(1) must be 0."},
       {"DITCH.DRE", "1      1  380.0", "1 1 380.0 0.0 0.0 0.02\n", "RDDRE: #4e - VCRIT(1) must be 0."},
@@ -225,23 +220,25 @@ TEST(RDDRE, ConsistencyStops) {
       {"DITCH.DRE", "1      2  395.0", "1 2 395.0 10.0 -100.0 5.0\n", "RDDRE: #4e - GWLCRIT inconsistent"},
       {"DITCH.DRE", "1      2  395.0", "1 2 395.0 -80.0 10.0 5.0\n", "RDDRE: #4e - HCRIT inconsistent"},
       {"DITCH.DRE", "1      2  395.0", "1 2 395.0 -80.0 -100.0 -5.0\n", "RDDRE: #4e - VCRIT inconsistent"},
-      {"DITCH.DRE", "1      2  395.0", rows(10, "1 2 395.0 -80.0 -100.0 5.0\n"), "RDDRE: #4e more than 10 phases in a period"},
       {"DITCHQH.DRE", "1    2 390.0", "1 3 390.0 2.0\n", "RDDRE: QH-table / IMPER - ITAB mismatch"},
       {"DITCHQH.DRE", "1    1 600.0", "1 1 600.001 50.0\n", "RDDRE: first value in HTAB should be AltCu+100.0"},
       {"DITCHQH.DRE", "1    2 390.0", "1 2 390.0 60.0\n", "RDDRE: QH-table - no descending values"},
       {"DITCHQH.DRE", "1    2 390.0", "1 2 600.0 2.0\n", "RDDRE: QH-table - no descending values"},
-      {"DITCHQH.DRE", "2    2 380.0", "2 2 380.0 0.0\n1 5 355.0 0.0\n", "RDDRE: section 4d - number of periods incorrect"},
       {"DITCHQH.DRE", "2    2 380.0", "2 2 380.0 0.5\n", "RDDRE: QQHTAB not going down to zero"},
-      {"DITCHQH.DRE", "1    2 390.0", "1 11 390.0 2.0\n", "RDDRE: ITAB out of range"},
   };
   for (const Case& c : cases) {
-    Read r = readDRE(withLine(fixture(c.file), c.key, c.lines));
+    Read r = readDRE(withLine(fixture(c.file), c.key, c.lines), 0.0, 2004);
     EXPECT_EQ(r.out.code, EXIT_STOPPED) << c.stop;
     const std::string tail = std::string(c.stop) + "\n";
     EXPECT_TRUE(r.out.console.size() >= tail.size() &&
                 r.out.console.compare(r.out.console.size() - tail.size(), tail.size(), tail) == 0)
         << c.stop << "\nconsole:\n" << r.out.console;
   }
+
+  // A discharge table without the rows of period 2.
+  Read four = readDRE(withLine(withLine(fixture("DITCHQH.DRE"), "2    1 600.0", ""), "2    2 380.0", ""));
+  EXPECT_EQ(four.out.code, EXIT_STOPPED);
+  EXPECT_EQ(four.out.console, "RDDRE: section 4d - number of periods incorrect\n");
 
   // One level that is the primary system leaves no secondary system.
   std::string one = withLine(withLine(fixture("PRIMARY.DRE"), "NRSRF", "NRSRF = 1\n"), "2      0  50.0", "");
@@ -272,9 +269,71 @@ TEST(RDDRE, ConsistencyStops) {
   }
 }
 
+// What the file may not hold although the consistency checks pass it: each
+// refusal names the row or the table and the value, in the log, before the
+// stop "Check log file".
+TEST(RDDRE, Refusals) {
+  struct Case {
+    const char* file;
+    const char* key;  // the line to replace
+    std::string lines;
+    const char* log;
+  };
+  const char* level1 = "1      0 100.0";
+  const char* level2 = "2      1  20.0";
+  const char* man1 = "1   31     3";
+  const char* man2 = "2   31    12";
+  std::string phases;
+  for (int k = 2; k <= 11; ++k) phases += "1 " + std::to_string(k) + " 395.0 -80.0 -100.0 5.0\n";
+  const Case cases[] = {
+      // Divisors and signs of the level table.
+      {"DITCH.DRE", level2, "2 1 0.0 410.0 -200.0 50.0 100.0\n", "row 2 of the drainage level table: L =0.0000D+00 should be larger than 0"},
+      {"DITCH.DRE", level2, "2 1 20.0 410.0 -200.0 0.0 100.0\n", "row 2 of the drainage level table: RDRAIN =0.0000D+00 should be larger than 0"},
+      {"DITCH.DRE", level2, "2 1 20.0 410.0 -200.0 50.0 0.0\n", "row 2 of the drainage level table: RINFI =0.0000D+00 should be larger than 0"},
+      {"DITCH.DRE", level1, "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 100.0 0.0\n", "row 1 of the drainage level table: TALUDR =0.0000D+00 should be larger than 0"},
+      {"DITCH.DRE", level1, "1 0 100.0 350.0 -300.0 100.0 150.0 -0.8 0.8 100.0 0.66\n", "row 1 of the drainage level table: RENTRY =-.8000D+00 should not be below 0"},
+      {"DITCH.DRE", level1, "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 -0.8 100.0 0.66\n", "row 1 of the drainage level table: REXIT =-.8000D+00 should not be below 0"},
+      {"DITCH.DRE", level1, "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 -1.0 0.66\n", "row 1 of the drainage level table: WIDTHR =-.1000D+01 should not be below 0"},
+      // Short rows, whether the next line holds values or not.
+      {"DITCH.DRE", level1, "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8\n", "row 1 of the drainage level table (an open channel) is short: it holds 9 values on its line, 11 are needed"},
+      {"DITCH.DRE", level2, "2 1 20.0 410.0 -200.0 50.0\n", "row 2 of the drainage level table is short: it holds 6 values on its line, 7 are needed"},
+      {"DITCH.DRE", man2, "2 31 12 1 0.2 10.0\n", "row 2 of the management table is short: it holds 6 values on its line, 7 are needed"},
+      // Values that pass every test but overflow in cm, in the weir formula
+      // or in the storage table.
+      {"DITCH.DRE", level2, "2 1 1e307 410.0 -200.0 50.0 100.0\n", "row 2 of the drainage level table: L =0.1000+308 m is too large"},
+      {"DITCH.DRE", "1  370.0", "1 370.0 5.0 -400.0\n", "row 1 of the weir table: BETAW =-.4000D+03 should be larger than 0"},
+      {"DITCH.DRE", "1  370.0", "1 370.0 5.0 0.0\n", "row 1 of the weir table: BETAW =0.0000D+00 should be larger than 0"},
+      {"DITCH.DRE", "1  370.0", "1 370.0 1e307 0.01\n", "row 1 of the weir table: ALPHAW =0.1000+308 with BETAW =0.1000D-01 is out of range"},
+      {"DITCH.DRE", level1, "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 1e308 0.66\n", "the storage of the secondary channels at the level 0.1000D+03 cm is out of range"},
+      // Dated tables in date order.
+      {"PRIMARY.DRE", "1     7 330.0", "1 7 330.0\n1 3 340.0\n", "row 3 of the primary level table: the date 1-3 does not follow the date of the row before"},
+      {"PRIMARY.DRE", "11     1 412.0", "1 1 412.0\n", "row 2 of the secondary level table: the date 1-1 does not follow the date of the row before"},
+      // Every period once, ending one after the other.
+      {"DITCH.DRE", man1, "11 31 3 2 0.0 5.0 7\n", "row 1 of the management table: IMPER = 11 is not one of the 2 management periods (NMPER)"},
+      {"DITCH.DRE", man2, "3 31 12 1 0.2 10.0 1\n", "row 2 of the management table: IMPER = 3 is not one of the 2 management periods (NMPER)"},
+      {"DITCH.DRE", man2, "1 31 12 1 0.2 10.0 1\n", "the management table holds period 1 twice (rows 1 and 2)"},
+      {"DITCH.DRE", man1, "1 31 12 2 0.0 5.0 7\n", "the management table: period 2 (row 2) does not end after period 1"},
+      {"DITCH.DRE", "2  380.0", "2 380.0 5.0 1.5\n1 370.0 5.0 1.5\n", "the weir table holds period 1 again in row 3"},
+      {"DITCH.DRE", "2  380.0", "3 380.0 5.0 1.5\n", "row 2 of the weir table: IMPER = 3 is not one of the 2 management periods (NMPER)"},
+      {"DITCHQH.DRE", "2    2 380.0", "2 2 380.0 0.0\n1 5 355.0 0.0\n", "the discharge table holds period 1 again in row 7"},
+      {"DITCHQH.DRE", "1    2 390.0", "1 11 390.0 2.0\n", "row 2 of the discharge table: ITAB = 11 is not a row number 1 .. 10"},
+      {"DITCH.DRE", "1      2  395.0", "1 3 395.0 -80.0 -100.0 5.0\n", "row 2 of the automatic weir scheme: IPHASE = 3 should be 2, the row's number within period 1"},
+      {"DITCH.DRE", "1      2  395.0", phases, "row 11 of the automatic weir scheme: period 1 has more than 10 phases"},
+      {"DITCH.DRE", "1  10.0  -50.0", "1 10.0 -250.0\n", "row 1 of the drop rate table: HDEPTH =-.2500D+03 lies below the bottom of the soil profile"},
+  };
+  for (const Case& c : cases) {
+    Read r = readDRE(withLine(fixture(c.file), c.key, c.lines));
+    EXPECT_EQ(r.out.code, EXIT_STOPPED) << c.log;
+    const std::string line = std::string(" Fatal error in file: DITCH.DRE   , ") + c.log + "\n";
+    EXPECT_NE(r.out.log.find(line), std::string::npos) << line << "log:\n" << r.out.log;
+    EXPECT_TRUE(r.out.console.size() >= 15 && r.out.console.substr(r.out.console.size() - 15) == "Check log file\n")
+        << c.log << "\nconsole:\n" << r.out.console;
+  }
+}
+
 TEST(RDDRE, BoundsThatPass) {
   // A first discharge row exactly at 100 cm above the surface passes; so do
-  // weir rows of one period that are not adjacent.
+  // weir rows whose periods do not follow each other.
   EXPECT_EQ(readDRE(withLine(fixture("DITCHQH.DRE"), "1    1 600.0", "1 1 600.0 50.0\n")).out.code, 0);
   std::string text = withLine(fixture("DITCH.DRE"), "1  370.0", "");
   text = withLine(text, "2  380.0", "2 380.0 5.0 1.5\n1 370.0 5.0 1.5\n");

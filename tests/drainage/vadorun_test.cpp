@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -27,13 +29,16 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-// The example over 2001 and 2002 with the drainage file DRFIL, the bottom
-// closed (FIELD.BBC), output every day.
+// The example over 2001 and 2002 (two runs, or 2001 alone) with the drainage
+// file DRFIL, the bottom closed (FIELD.BBC), output every day. `drainage`,
+// when given, is the text of the drainage file in place of the fixture.
 struct Program {
   TempDir dir;
   std::string console;
+  int code = -1;
+  double seconds = 0;  // wall time of the run
 
-  Program(int swdra, const std::string& drfil, bool spread) {
+  Program(int swdra, const std::string& drfil, bool spread, int years = 2, const std::string& drainage = "") {
     const fs::path src(VADO_SOURCE_DIR);
     for (const auto& e : fs::directory_iterator(src / "examples" / "debilt")) {
       fs::copy_file(e.path(), dir.path() / e.path().filename());
@@ -42,10 +47,13 @@ struct Program {
     for (const char* f : {"DITCH.DRE", "TUBES.DRB", "FIELD.BBC"}) {
       fs::copy_file(src / "tests" / "drainage" / "data" / f, dir.path() / f);
     }
+    if (!drainage.empty()) dir.write(drfil + (swdra == 1 ? ".DRB" : ".DRE"), drainage);
     std::string key = dir.read("VADO.KEY");
-    key = replaced(key, "ESRUN   = 31 12 2005", "ESRUN   = 31 12 2002");
-    const std::string rows = "   ''       'POTATO'  '" + drfil + "'  'FIELD'  'DB2001'\n   ''       'POTATO'  '" + drfil +
-                             "'  'FIELD'  'DB2002'\n";
+    key = replaced(key, "ESRUN   = 31 12 2005", years == 2 ? "ESRUN   = 31 12 2002" : "ESRUN   = 31 12 2001");
+    std::string rows;
+    for (int y = 1; y <= years; ++y) {
+      rows += "   ''       'POTATO'  '" + drfil + "'  'FIELD'  'DB200" + std::to_string(y) + "'\n";
+    }
     const auto first = key.find("   ''       'POTATO'");
     const auto end = key.find("* End of the sub-run table");
     key = key.substr(0, first) + rows + key.substr(end);
@@ -56,10 +64,14 @@ struct Program {
       dir.write("DEBILT.VAD", replaced(dir.read("DEBILT.VAD"), "SWDIVD  = 0", "SWDIVD  = 1\nCOFANI  = 1.0 0.5"));
     }
     const std::string command = "cd '" + dir.path().string() + "' && '" + VADO_BINARY + "' > console.txt 2>&1";
+    const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     console = dir.read("console.txt");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 99) << console << dir.read("VADO207d.LOG");
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  std::string log() const { return dir.read("VADO207d.LOG"); }
 
   std::vector<std::string> records(const std::string& name) const {
     return columns::records(dir.file(name));
@@ -92,6 +104,7 @@ std::vector<double> reportBalance(const Program& p, const std::string& bal) {
 
 TEST(VadoDrainage, BasicDrainageSpreadOverTheSaturatedZoneClosesTheBalance) {
   Program p(1, "TUBES", true);
+  ASSERT_EQ(p.code, 99) << p.console << p.log();
   for (const char* run : {"DB2001", "DB2002"}) {
     const std::vector<double> levels = reportBalance(p, std::string(run) + ".BAL");
     ASSERT_EQ(levels.size(), 2u) << run;
@@ -102,6 +115,7 @@ TEST(VadoDrainage, BasicDrainageSpreadOverTheSaturatedZoneClosesTheBalance) {
 
 TEST(VadoDrainage, ManagedSurfaceWaterClosesBothBalances) {
   Program p(2, "DITCH", false);
+  ASSERT_EQ(p.code, 99) << p.console << p.log();
   EXPECT_EQ(p.console.find(">>Error in cumulative water balance of sw"), std::string::npos) << p.console;
   for (const char* run : {"DB2001", "DB2002"}) {
     const std::string name(run);
@@ -145,5 +159,116 @@ TEST(VadoDrainage, ManagedSurfaceWaterClosesBothBalances) {
     EXPECT_EQ(man[89].substr(15, 7), "    a  ") << man[89];
     EXPECT_EQ(man[90].substr(15, 7), "    f  ") << man[90];
     EXPECT_EQ(columns::real(man[90], 79, 85), -120.0);
+  }
+}
+
+namespace {
+
+// A drain formula file: the drain 100 cm deep, 2 m apart, at position IPOS.
+std::string drainFormula(int ipos) {
+  return "DRAMET = 2\nIPOS = " + std::to_string(ipos) +
+         "\nBASEGW = -300.0\nKHTOP = 1.0\nKHBOT = 10.0\nKVTOP = 1.0\nKVBOT = 1.0\nGEOFAC = 4.0\n"
+         "ZINTF = -200.0\nLM2 = 2.0\nWETPER = 30.0\nZBOTDR = -100.0\nENTRES = 5.0\n* End of file\n";
+}
+
+// Whether a line of an output file holds a value that is not a number or
+// did not fit its field. Comment lines begin with "*".
+bool garbled(const std::string& line) {
+  if (line.empty() || line[0] == '*') return false;
+  std::string lower = line;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return line.find('*') != std::string::npos || lower.find("nan") != std::string::npos ||
+         lower.find("inf") != std::string::npos;
+}
+
+}  // namespace
+
+// Drainage files that an earlier model accepted and then computed with
+// garbage, hung on or read wrongly: each is now refused when read, naming the
+// file and the key or the row, or runs to a finite result of the right sign.
+// No run writes a value that is not a number or does not fit its field, and
+// none crawls.
+TEST(VadoDrainage, BrokenDrainageFilesAreRefusedOrRunSoundly) {
+  using readertest::withLine;
+  const std::string ditch = drainagetest::fixture("DITCH.DRE");
+  const std::string tubes = drainagetest::fixture("TUBES.DRB");
+  const char* ditchRow = "1      0 100.0";
+  struct Case {
+    const char* what;
+    int swdra;
+    std::string text;  // the drainage file
+    std::string refusal;  // what the log names; empty: the file runs
+    bool drainsOnly;  // a run whose levels never infiltrate
+  };
+  // A ditch without width or entry and exit resistances, with every channel
+  // dry for want of a surface water system.
+  std::string noWidth = withLine(ditch, ditchRow, "1 0 100.0 350.0 -300.0 100.0 150.0 0.0 0.0 0.0 0.66\n");
+  noWidth = withLine(noWidth, "SWSRF", "SWSRF = 1\n");
+  // Ernst in the coarse layer with a drain 20 cm above the impervious base
+  // and a wet perimeter of 10 m: the radial resistance is negative.
+  std::string ernst = withLine(withLine(drainFormula(4), "BASEGW", "BASEGW = -120.0\n"), "ZINTF", "ZINTF = -80.0\n");
+  ernst = withLine(withLine(withLine(ernst, "KHBOT", "KHBOT = 1000.0\n"), "KVBOT", "KVBOT = 0.01\n"), "LM2", "LM2 = 1.0\n");
+  ernst = withLine(withLine(ernst, "WETPER", "WETPER = 1000.0\n"), "ENTRES", "ENTRES = 0.0\n");
+  const std::string given = "SWSEC = 1\n* day month WLS\n 1 1 390.0\n 1 7 380.0\n 1 3 385.0\n* End\n";
+  const Case cases[] = {
+      {"1: a dry ditch without width", 2, noWidth, "", true},
+      {"1: a negative bottom width", 2, withLine(ditch, ditchRow, "1 0 100.0 350.0 -300.0 100.0 150.0 0.8 0.8 -1.0 0.66\n"),
+       "DITCH.DRE   , row 1 of the drainage level table: WIDTHR =-.1000D+01 should not be below 0", false},
+      {"2: a negative entry resistance", 2, withLine(ditch, ditchRow, "1 0 100.0 350.0 -300.0 100.0 150.0 -0.8 0.8 100.0 0.66\n"),
+       "DITCH.DRE   , row 1 of the drainage level table: RENTRY =-.8000D+00 should not be below 0", false},
+      {"3: a negative resistance of Ernst's formula", 1, ernst,
+       "TUBES.DRB   , the drainage resistance for IPOS = 4 with the groundwater at the drain", false},
+      {"4: Ernst in the top layer, the flow region above the interface", 1, drainFormula(5), "", true},
+      {"4: Ernst in the top layer, the drain at the interface", 1, withLine(drainFormula(5), "ZINTF", "ZINTF = -100.0\n"),
+       "TUBES.DRB   , the drain of IPOS = 5 lies at the interface", false},
+      {"5: no conductivity", 1, withLine(drainFormula(1), "KHTOP", "KHTOP = 0.0\n"),
+       "TUBES.DRB   , the variable KHTOP =0.0000D+00 should be larger than 0 for IPOS = 1", false},
+      {"6: a flux table whose depth falls", 1, "DRAMET = 1\nLM1 = 10.0\n* GWL Q\n -50.0 0.5\n -200.0 0.0\n -100.0 0.2\n* End\n",
+       "TUBES.DRB   , row 3 of the drainage flux table", false},
+      {"6: a level table whose date falls", 2, withLine(ditch, "SWSEC", given),
+       "DITCH.DRE   , row 3 of the secondary level table: the date 1-3 does not follow the date of the row before", false},
+      {"7: a period twice", 2, withLine(ditch, "2   31    12", "1 31 12 1 0.2 10.0 1\n"),
+       "DITCH.DRE   , the management table holds period 1 twice (rows 1 and 2)", false},
+      {"8: a first row directly after SWDTYP", 1, withLine(tubes, "* date and channel level, cm", ""), "", false},
+  };
+#if defined(__SANITIZE_ADDRESS__)
+  const double secondsPerYear = 10.0;  // the sanitizers slow the model down
+#else
+  const double secondsPerYear = 1.0;
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program p(c.swdra, c.swdra == 1 ? "TUBES" : "DITCH", false, 1, c.text);
+    EXPECT_LT(p.seconds, secondsPerYear);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(p.code, vado::EXIT_STOPPED) << p.console;
+      EXPECT_NE(p.log().find(" Fatal error in file: " + c.refusal), std::string::npos) << p.log();
+      EXPECT_TRUE(p.console.size() >= 15 && p.console.substr(p.console.size() - 15) == "Check log file\n") << p.console;
+    } else {
+      EXPECT_EQ(p.code, 99) << p.console << p.log();
+    }
+    for (const auto& e : fs::directory_iterator(p.dir.path())) {
+      const std::string ext = e.path().extension().string();
+      if (ext != ".WBA" && ext != ".INC" && ext != ".BAL" && ext != ".DRF" && ext != ".SWB" && ext != ".MAN") continue;
+      for (const std::string& line : columns::lines(e.path().string())) {
+        EXPECT_FALSE(garbled(line)) << e.path().filename() << ": " << line;
+      }
+    }
+    if (!c.refusal.empty()) continue;
+    // The cumulative lateral drainage of .WBA (columns 78-85): it never
+    // falls where the levels only drain.
+    const std::vector<std::string> wba = p.records("DB2001.WBA");
+    ASSERT_EQ(wba.size(), 365u);
+    double before = 0.0;
+    for (const std::string& row : wba) {
+      const double lateral = columns::real(row, 78, 85);
+      if (c.drainsOnly) {
+        EXPECT_GE(lateral, before - 0.01 - 1e-9) << row;
+      }
+      before = lateral;
+    }
+    if (c.drainsOnly) {
+      EXPECT_GT(before, 0.0);
+    }
   }
 }
