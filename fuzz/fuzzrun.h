@@ -12,7 +12,6 @@
 // leaves a file open, or one that hands on a real that is not finite.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -24,37 +23,19 @@
 
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
+#include "scratch.h"
 
 namespace fuzzrun {
 
 constexpr int LOG = 90;  // the log's unit, as the main program opens it
 
-inline std::filesystem::path& scratch() {
-  static std::filesystem::path dir;
-  return dir;
-}
+using fuzzscratch::scratch;
+using fuzzscratch::writeFile;
 
 // The scratch folder as the data folder PATH of the key file.
 inline std::string folder() { return scratch().string() + "/"; }
 
-inline void removeScratch() {
-  std::error_code ec;
-  std::filesystem::remove_all(scratch(), ec);
-}
-
-inline void prepare() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-  scratch() = base / ("vado-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(scratch());
-  std::atexit(removeScratch);
-}
-
-inline void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream out(scratch() / name, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
+inline void prepare() { fuzzscratch::make("vado-fuzz-"); }
 
 [[noreturn]] inline void finding(const char* what) {
   std::fprintf(stderr, "vado fuzz finding: %s\n", what);
