@@ -22,6 +22,10 @@ class ModelModules : public Modules {
   void GRASS(int task, VadoState& s) override { vado::GRASS(task, s, grass_); }
   void NOCROP(VadoState& s) override { vado::NOCROP(s); }
 
+ protected:
+  // The soil's state, for a program that reports on the run (the benchmark).
+  const SoilState& soilState() const { return soil_; }
+
  private:
   MeteoState meteo_;
   CROPSSTATE crops_;
