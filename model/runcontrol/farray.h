@@ -3,6 +3,22 @@
 
 namespace vado {
 
+// Elements LO..last of an FArray, indexed like the array, whose bounds were
+// tested once when the view was made (FArray::upTo). For the hot loops of the
+// soil solver, where a test of every element costs more than the work and
+// keeps the loop from vectorising; the loop's own bounds keep it within `last`.
+template <class T, int LO>
+class FView {
+ public:
+  explicit FView(T* first) : first_(first) {}
+  T& operator[](int i) const { return first_[i - LO]; }
+  // The element LO, for routines that take a flat vector.
+  T* data() const { return first_; }
+
+ private:
+  T* first_;
+};
+
 // A fixed-size array indexed LO..HI, as the model's records declare them
 // (most from 1). Every access is bounds-tested.
 template <class T, int LO, int HI>
@@ -10,6 +26,16 @@ class FArray {
  public:
   static constexpr int lo = LO;
   static constexpr int hi = HI;
+
+  // The elements LO..last, bounds tested here once (last = LO - 1: none).
+  FView<T, LO> upTo(int last) {
+    assert(last >= LO - 1 && last <= HI);
+    return FView<T, LO>(v_);
+  }
+  FView<const T, LO> upTo(int last) const {
+    assert(last >= LO - 1 && last <= HI);
+    return FView<const T, LO>(v_);
+  }
 
   T& operator[](int i) {
     assert(i >= LO && i <= HI);

@@ -16,15 +16,24 @@ constexpr double HEADTOP_TEST = 50.0;  // above this top-node head (cm) no node 
 // before its latest solve.
 class HeadSolver {
  public:
+  // The node vectors are taken as views of their first NUMNOD (+1) elements,
+  // their bounds tested once here rather than at every access.
   HeadSolver(const PROFIL& profil, const HYDPAR& hyd, const METDAY& met, NODES& nodes,
              CLOCK& clock, SoilState& soil, TopBoundary top)
       : p_(profil), hyd_(hyd), met_(met), nd_(nodes), clk_(clock), s_(soil), top_(top),
-        n_(profil.NUMNOD) {}
+        n_(profil.NUMNOD), DZ_(profil.DZ.upTo(n_)), DISNOD_(nodes.DISNOD.upTo(n_ + 1)),
+        H_(nodes.H.upTo(n_)), THETA_(nodes.THETA.upTo(n_)), THETM1_(nodes.THETM1.upTo(n_)),
+        HM1_(soil.HM1.upTo(n_)), CAPNOD_(soil.CAPNOD.upTo(n_)), KNODE_(soil.KNODE.upTo(n_)),
+        KMEAN_(soil.KMEAN.upTo(n_ + 1)), DTHIM_(soil.DTHIM.upTo(n_)),
+        A_(soil.head.A.upTo(n_)), B_(soil.head.B.upTo(n_)), C_(soil.head.C.upTo(n_)),
+        F_(soil.head.F.upTo(n_)), HOLD_(soil.head.HOLD.upTo(n_)),
+        THETOLD_(soil.head.THETOLD.upTo(n_)), CAPOLD_(soil.head.CAPOLD.upTo(n_)),
+        DTHIMP_(soil.head.DTHIMP.upTo(n_)), FMOBM1_(soil.head.FMOBM1.upTo(n_)) {}
 
   void run() {
     for (int i = 1; i <= n_; ++i) {
-      s_.HM1[i] = nd_.H[i];
-      nd_.THETM1[i] = nd_.THETA[i];
+      HM1_[i] = H_[i];
+      THETM1_[i] = THETA_[i];
       FMOBM1_[i] = s_.FMOB[i];
     }
     for (;;) {
@@ -59,7 +68,7 @@ class HeadSolver {
   // Conductance of a head-controlled surface towards node 1 (0 under flux control).
   double topConductance() const {
     if (s_.FLTOPHEAD == 0) return 0.0;
-    return clk_.DT * s_.KMEAN[1] / (nd_.DISNOD[1] * p_.DZ[1]);
+    return clk_.DT * KMEAN_[1] / (DISNOD_[1] * DZ_[1]);
   }
 
   // The flux part of row i's right side for the present boundary values: the
@@ -67,63 +76,63 @@ class HeadSolver {
   double fluxTerms(int i) const {
     double upper;
     if (i > 1) {
-      upper = s_.KMEAN[i];
+      upper = KMEAN_[i];
     } else {
-      upper = s_.FLTOPHEAD == 0 ? -clk_.QTOP : s_.KMEAN[1];
+      upper = s_.FLTOPHEAD == 0 ? -clk_.QTOP : KMEAN_[1];
     }
-    double lower = i < n_ ? s_.KMEAN[i + 1] : -s_.QBOT;
-    double f = clk_.DT / p_.DZ[i] * (upper - lower - sink(i));
+    double lower = i < n_ ? KMEAN_[i + 1] : -s_.QBOT;
+    double f = clk_.DT / DZ_[i] * (upper - lower - sink(i));
     if (i == 1 && s_.FLTOPHEAD == 1) f += topConductance() * s_.HSURF;
     return f;
   }
 
   // Diagonal of a row rebuilt in full (the top row, and a lone node).
   double diagonal(int i) const {
-    double b = s_.CAPNOD[i] - A_[i] - C_[i];
+    double b = CAPNOD_[i] - A_[i] - C_[i];
     if (i == 1) b += topConductance();
     return b;
   }
 
   // Storage part of a right side rebuilt in full from the latest iterate.
   double storage(int i) const {
-    return nd_.THETM1[i] - nd_.THETA[i] - s_.DTHIM[i] + DTHIMP_[i] + s_.CAPNOD[i] * nd_.H[i];
+    return THETM1_[i] - THETA_[i] - DTHIM_[i] + DTHIMP_[i] + CAPNOD_[i] * H_[i];
   }
 
   void assemble() {
     clk_.NUMBIT = 1;
     const double dt = clk_.DT;
     for (int i = 1; i <= n_; ++i) {
-      A_[i] = i > 1 ? -dt * s_.KMEAN[i] / (p_.DZ[i] * nd_.DISNOD[i]) : 0.0;
-      C_[i] = i < n_ ? -dt * s_.KMEAN[i + 1] / (p_.DZ[i] * nd_.DISNOD[i + 1]) : 0.0;
+      A_[i] = i > 1 ? -dt * KMEAN_[i] / (DZ_[i] * DISNOD_[i]) : 0.0;
+      C_[i] = i < n_ ? -dt * KMEAN_[i + 1] / (DZ_[i] * DISNOD_[i + 1]) : 0.0;
       B_[i] = diagonal(i);
-      F_[i] = s_.CAPNOD[i] * nd_.H[i] - s_.DTHIM[i] + fluxTerms(i);
+      F_[i] = CAPNOD_[i] * H_[i] - DTHIM_[i] + fluxTerms(i);
     }
     if (headBottom()) {
       A_[n_] = 0.0;
       B_[n_] = 1.0;
-      F_[n_] = nd_.H[n_];
+      F_[n_] = H_[n_];
     }
   }
 
   // Saves the iterate, solves into H and updates the nodes from the new heads.
   bool solve() {
     for (int i = 1; i <= n_; ++i) {
-      HOLD_[i] = nd_.H[i];
-      THETOLD_[i] = nd_.THETA[i];
-      CAPOLD_[i] = s_.CAPNOD[i];
+      HOLD_[i] = H_[i];
+      THETOLD_[i] = THETA_[i];
+      CAPOLD_[i] = CAPNOD_[i];
     }
-    TRIDAG(n_, A_, B_, C_, F_, nd_.H, s_.HCERR);
+    TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
     for (int i = 1; i <= n_; ++i) {
       if (p_.SWMOBI == 1) {
         int L = nd_.LAYER[i];
-        s_.FMOB[i] = mobileFraction(nd_.H[i], L, p_, s_.FMSLOP);
+        s_.FMOB[i] = mobileFraction(H_[i], L, p_, s_.FMSLOP);
         nd_.THETAR[i] = hyd_.COFGEN(1, L) * s_.FMOB[i];
         nd_.THETAS[i] = hyd_.COFGEN(2, L) * s_.FMOB[i];
-        DTHIMP_[i] = s_.DTHIM[i];
-        s_.DTHIM[i] = (FMOBM1_[i] - s_.FMOB[i]) * p_.THETIM[L];
+        DTHIMP_[i] = DTHIM_[i];
+        DTHIM_[i] = (FMOBM1_[i] - s_.FMOB[i]) * p_.THETIM[L];
       }
-      THEDMCNODE(i, nd_.H[i], nd_, hyd_, p_, s_.FMSLOP, s_.CAPNOD[i]);
+      THEDMCNODE(i, H_[i], nd_, hyd_, p_, s_.FMSLOP, CAPNOD_[i]);
     }
     return true;
   }
@@ -135,26 +144,26 @@ class HeadSolver {
     B_[1] = diagonal(1);
     F_[1] = storage(1) + fluxTerms(1);
     for (int i = 2; i <= n_; ++i) {
-      B_[i] = B_[i] - CAPOLD_[i] + s_.CAPNOD[i];
-      F_[i] = F_[i] - CAPOLD_[i] * HOLD_[i] + s_.CAPNOD[i] * nd_.H[i] - nd_.THETA[i] +
-              THETOLD_[i] - s_.DTHIM[i] + DTHIMP_[i];
+      B_[i] = B_[i] - CAPOLD_[i] + CAPNOD_[i];
+      F_[i] = F_[i] - CAPOLD_[i] * HOLD_[i] + CAPNOD_[i] * H_[i] - THETA_[i] +
+              THETOLD_[i] - DTHIM_[i] + DTHIMP_[i];
     }
     switch (s_.bbc.SWBOTB) {
       case 7:  // free drainage: unit gradient with the bottom node's present conductivity
-        s_.KNODE[n_] = HCONODE(n_, nd_.THETA[n_], nd_, hyd_, p_.SWMOBI, s_.FMOB);
-        s_.QBOT = -s_.KNODE[n_];
+        KNODE_[n_] = HCONODE(n_, THETA_[n_], nd_, hyd_, p_.SWMOBI, s_.FMOB);
+        s_.QBOT = -KNODE_[n_];
         F_[n_] = storage(n_) + fluxTerms(n_);
         break;
       case 1:
       case 5:
         B_[n_] = 1.0;
-        F_[n_] = nd_.H[n_];
+        F_[n_] = H_[n_];
         break;
       case 8:  // free outflow: zero pressure at the bottom of the profile once it is reached
-        if (nd_.H[n_] > -nd_.DISNOD[n_ + 1] + 0.001) {
+        if (H_[n_] > -DISNOD_[n_ + 1] + 0.001) {
           A_[n_] = 0.0;
           B_[n_] = 1.0;
-          F_[n_] = -nd_.DISNOD[n_ + 1];
+          F_[n_] = -DISNOD_[n_ + 1];
         }
         break;
       default:
@@ -164,11 +173,11 @@ class HeadSolver {
 
   Outcome test() {
     if (p_.SWNUMS == 1) return ACCEPT;
-    const bool topLow = nd_.H[1] <= HEADTOP_TEST;
+    const bool topLow = H_[1] <= HEADTOP_TEST;
     for (int i = 1; i <= n_; ++i) {
-      double h = nd_.H[i];
+      double h = H_[i];
       double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
-      bool pass = topLow && std::fabs(THETOLD_[i] - nd_.THETA[i]) <= p_.THETOL &&
+      bool pass = topLow && std::fabs(THETOLD_[i] - THETA_[i]) <= p_.THETOL &&
                   std::fabs(h - HOLD_[i]) / scale <= 0.01;
       if (pass) continue;
       if (clk_.NUMBIT < MAXIT) {
@@ -197,24 +206,24 @@ class HeadSolver {
     for (int i = 1; i <= n_; ++i) {
       if (p_.SWMOBI == 1) {
         int L = nd_.LAYER[i];
-        s_.DTHIM[i] = 0.0;
+        DTHIM_[i] = 0.0;
         s_.FMOB[i] = FMOBM1_[i];
         nd_.THETAR[i] = hyd_.COFGEN(1, L) * s_.FMOB[i];
         nd_.THETAS[i] = hyd_.COFGEN(2, L) * s_.FMOB[i];
       }
-      nd_.H[i] = s_.HM1[i];
-      nd_.THETA[i] = nd_.THETM1[i];
-      s_.KNODE[i] = HCONODE(i, nd_.THETA[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
-      s_.CAPNOD[i] = DMCNODE(i, nd_.H[i], nd_, hyd_, p_, s_.FMSLOP);
-      if (i >= 2) s_.KMEAN[i] = (s_.KNODE[i - 1] + s_.KNODE[i]) / 2.0;
+      H_[i] = HM1_[i];
+      THETA_[i] = THETM1_[i];
+      KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
+      CAPNOD_[i] = DMCNODE(i, H_[i], nd_, hyd_, p_, s_.FMSLOP);
+      if (i >= 2) KMEAN_[i] = (KNODE_[i - 1] + KNODE_[i]) / 2.0;
     }
-    s_.KMEAN[n_ + 1] = s_.KNODE[n_];
+    KMEAN_[n_ + 1] = KNODE_[n_];
     top_(p_, hyd_, met_, nd_, clk_, s_);
   }
 
   void accept() {
     if (s_.FLTOPHEAD == 1) {
-      s_.bal.QTOPH = -s_.KMEAN[1] * ((s_.HSURF - nd_.H[1]) / nd_.DISNOD[1] + 1.0);
+      s_.bal.QTOPH = -KMEAN_[1] * ((s_.HSURF - H_[1]) / DISNOD_[1] + 1.0);
       clk_.QTOP = s_.bal.QTOPH;
     } else {
       s_.bal.QTOPH = clk_.QTOP;
@@ -222,10 +231,10 @@ class HeadSolver {
     // Conductivities of the next step, arithmetic means between the nodes;
     // KMEAN(1) is the top boundary's.
     for (int i = 1; i <= n_; ++i) {
-      s_.KNODE[i] = HCONODE(i, nd_.THETA[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
-      if (i >= 2) s_.KMEAN[i] = (s_.KNODE[i - 1] + s_.KNODE[i]) / 2.0;
+      KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
+      if (i >= 2) KMEAN_[i] = (KNODE_[i - 1] + KNODE_[i]) / 2.0;
     }
-    s_.KMEAN[n_ + 1] = s_.KNODE[n_];
+    KMEAN_[n_ + 1] = KNODE_[n_];
   }
 
   const PROFIL& p_;
@@ -236,8 +245,11 @@ class HeadSolver {
   SoilState& s_;
   TopBoundary top_;
   const int n_;
-  Arr<double, MACP> A_, B_, C_, F_;
-  Arr<double, MACP> HOLD_, THETOLD_, CAPOLD_, DTHIMP_, FMOBM1_;
+  const FView<const double, 1> DZ_;
+  const FView<double, 1> DISNOD_;
+  const FView<double, 1> H_, THETA_, THETM1_, HM1_, CAPNOD_, KNODE_, KMEAN_, DTHIM_;
+  const FView<double, 1> A_, B_, C_, F_;
+  const FView<double, 1> HOLD_, THETOLD_, CAPOLD_, DTHIMP_, FMOBM1_;
 };
 
 }  // namespace

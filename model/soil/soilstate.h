@@ -8,6 +8,7 @@
 #include "soil/baltot.h"
 #include "soil/bbcset.h"
 #include "soil/draflx.h"
+#include "soil/headwork.h"
 #include "soil/heaset.h"
 #include "soil/reduceva.h"
 #include "soil/sltset.h"
@@ -33,6 +34,7 @@ struct SoilState {
   Arr<double, MAHO> FMSLOP;      // slope of each layer's mobile-fraction line
   Arr<double, MACP> DZFRDN;      // (DZ(i)/2) / DISNOD(i+1)
   Arr<double, MACP> DZFRUP;      // (DZ(i)/2) / DISNOD(i)
+  HEADWORK head;                 // the head solver's working vectors
 
   // Solid phase for solute sorption and heat flow.
   Arr<double, MAHO> BDENS;       // dry bulk density of each layer, g/cm3

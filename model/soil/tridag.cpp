@@ -1,5 +1,6 @@
 #include "soil/tridag.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace vado {
@@ -13,23 +14,28 @@ constexpr double SMALLEST_PIVOT = 3.0e-38;
 void TRIDAG(int N, const Arr<double, MACP>& A, const Arr<double, MACP>& B,
             const Arr<double, MACP>& C, const Arr<double, MACP>& F, Arr<double, MACP>& U,
             int& IERR) {
-  if (std::fabs(B[1]) < SMALLEST_PIVOT) {
+  assert(N >= 1);
+  const auto a = A.upTo(N), b = B.upTo(N), c = C.upTo(N), f = F.upTo(N);
+  const auto u = U.upTo(N);
+  if (std::fabs(b[1]) < SMALLEST_PIVOT) {
     IERR = 100;
     return;
   }
-  Arr<double, MACP> g;  // elimination factors
-  double p = B[1];
-  U[1] = F[1] / p;
+  // Elimination factors; every element used is written first, so the vector
+  // is not cleared on each of the solver's many calls.
+  double g[MACP + 1];
+  double p = b[1];
+  u[1] = f[1] / p;
   for (int j = 2; j <= N; ++j) {
-    g[j] = C[j - 1] / p;
-    p = B[j] - A[j] * g[j];
+    g[j] = c[j - 1] / p;
+    p = b[j] - a[j] * g[j];
     if (std::fabs(p) < SMALLEST_PIVOT) {
       IERR = 110;
       return;
     }
-    U[j] = (F[j] - A[j] * U[j - 1]) / p;
+    u[j] = (f[j] - a[j] * u[j - 1]) / p;
   }
-  for (int j = N - 1; j >= 1; --j) U[j] -= g[j + 1] * U[j + 1];
+  for (int j = N - 1; j >= 1; --j) u[j] -= g[j + 1] * u[j + 1];
 }
 
 }  // namespace vado
