@@ -16,6 +16,25 @@ constexpr double HDRY = -275000.0;  // head of a dry soil surface, cm
 constexpr double NEARLIMIT = 0.5;
 constexpr double DRYSHARE = 0.25;
 
+// Node 1 at the dry-surface head, computed again only when the node's layer
+// or coefficients changed since the last call.
+const DRYSURFACE& drySurface(const PROFIL& profil, const HYDPAR& hyd, const NODES& nodes,
+                             SoilState& soil) {
+  DRYSURFACE& d = soil.dry;
+  const double fmob = soil.FMOB[1];
+  if (d.LAYER != nodes.LAYER[1] || d.THETAR != nodes.THETAR[1] || d.THETAS != nodes.THETAS[1] ||
+      d.ALFAMG != nodes.ALFAMG[1] || d.FMOB != fmob) {
+    d.LAYER = nodes.LAYER[1];
+    d.THETAR = nodes.THETAR[1];
+    d.THETAS = nodes.THETAS[1];
+    d.ALFAMG = nodes.ALFAMG[1];
+    d.FMOB = fmob;
+    d.THETA = THENODE(1, HDRY, nodes, hyd);
+    d.K = HCONODE(1, d.THETA, nodes, hyd, profil.SWMOBI, soil.FMOB);
+  }
+  return d;
+}
+
 // A shorter step no longer ends the day or a rainfall interval.
 void shorten(CLOCK& clock, double dt) {
   clock.DT = dt;
@@ -38,8 +57,9 @@ void BOCOTOP(const PROFIL& profil, const HYDPAR& hyd, const METDAY& met, const N
   // offered to the soil within the step.
   auto withPond = [&] { return soil.EVAP - (pond - soil.PONDCR) / clock.DT - qs + soil.bal.QCORR; };
 
-  const double thd = THENODE(1, HDRY, nodes, hyd);
-  const double kd = HCONODE(1, thd, nodes, hyd, profil.SWMOBI, soil.FMOB);
+  const DRYSURFACE& dry = drySurface(profil, hyd, nodes, soil);
+  const double thd = dry.THETA;
+  const double kd = dry.K;
   soil.FLEVLIM = 0;
 
   clock.QTOP = pond > 1.0e-6 ? withPond() : soil.EVAP - qs + soil.bal.QCORR;

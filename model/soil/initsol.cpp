@@ -169,6 +169,7 @@ void INITSOL(const PROFIL& profil, const HYDPAR& hyd, int SWSOLU, double T, doub
     if (i >= 2) soil.KMEAN[i] = (soil.KNODE[i - 1] + soil.KNODE[i]) / 2.0;
   }
   soil.KMEAN[numnod + 1] = soil.KNODE[numnod];
+  soil.dry.LAYER = 0;  // the functions may have been read anew
 
   if (SWSOLU == 1) initialSolute(profil, nodes, soil);
 

@@ -15,6 +15,17 @@
 
 namespace vado {
 
+// Water content and conductivity of node 1 at the head of a dry soil surface,
+// which the top boundary needs in every call, with the node's layer and
+// coefficients they were computed from: they change only when hysteresis or
+// the mobile fraction changes those. LAYER 0: not computed since the soil's
+// functions were read.
+struct DRYSURFACE {
+  int LAYER = 0;
+  double THETAR = 0, THETAS = 0, ALFAMG = 0, FMOB = 0;
+  double THETA = 0, K = 0;
+};
+
 // What the soil module keeps between its calls besides NODES. It starts as
 // zero, is never reset as a whole and survives from one run to the next.
 struct SoilState {
@@ -35,6 +46,7 @@ struct SoilState {
   Arr<double, MACP> DZFRDN;      // (DZ(i)/2) / DISNOD(i+1)
   Arr<double, MACP> DZFRUP;      // (DZ(i)/2) / DISNOD(i)
   HEADWORK head;                 // the head solver's working vectors
+  DRYSURFACE dry;                // node 1 at a dry surface
 
   // Solid phase for solute sorption and heat flow.
   Arr<double, MAHO> BDENS;       // dry bulk density of each layer, g/cm3

@@ -146,6 +146,34 @@ TEST_F(Top, StepsNearTheSoilsLimitTakeAQuarterOfTheTopWater) {
   ASSERT_LT(0.25 * water / (0.6 * limit), 0.5);
 }
 
+TEST_F(Top, DrySurfaceFollowsTheCoefficientsOfNodeOne) {
+  // A soil so flat (n 1.1) that even a dry surface keeps a relative
+  // saturation of 0.4, with a conductivity that depends on its coefficients.
+  auto flatSoil = [&](double ks) {
+    readLayer(hyd, 1, closedForm(0.01, 0.42, ks, 0.02, 0.5, 1.1));
+    INITSOL(p, hyd, 0, 0.0, 0.1, 0, nodes, soil);
+  };
+  uniform(-1000);
+  flatSoil(20.0);
+  soil.EVAP = 100.0;  // far beyond what the soil delivers: KMEAN(1) is that of the dry surface
+  top();
+  double k = soil.KMEAN[1];
+  EXPECT_DOUBLE_EQ(k, kdry());
+  // The functions read again for the next run, with another Ks; node 1 has
+  // the same coefficients as before.
+  flatSoil(5.0);
+  top();
+  EXPECT_DOUBLE_EQ(soil.KMEAN[1], kdry());
+  EXPECT_NE(soil.KMEAN[1], k);
+  // Node 1 turned to another branch, as hysteresis turns it.
+  k = soil.KMEAN[1];
+  nodes.ALFAMG[1] = 0.04;
+  nodes.THETAR[1] = 0.05;
+  top();
+  EXPECT_DOUBLE_EQ(soil.KMEAN[1], kdry());
+  EXPECT_NE(soil.KMEAN[1], k);
+}
+
 TEST_F(Top, SupplyBeyondTheInfiltrationCapacity) {
   // From a ponding layer of 0.5 cm (offered as 50 cm/d in a step of 0.01 d)
   // into a node at -10 cm above dry soil with room for the step's water.
