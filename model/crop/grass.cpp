@@ -111,9 +111,10 @@ void grow(VadoState& s, GRASSSTATE& st) {
   double SLANEW, GLAIEX;
   newLeafArea(st.LAIEXPO, p.RGRLAI, m.TAV, p.TBASE, GRLV, AFGEN(p.SLATB, d), SLANEW, GLAIEX);
 
-  // Stems die by age and by water stress, but no more than there are.
+  // Stems die by age and by water stress, but no more than there are. More
+  // transpiration than the potential is no stress: no stem comes back to life.
   st.GRST = FS * ADMI;
-  st.DRST = std::min(AFGEN(p.RDRSTB, d) * st.STEMWT + st.STEMWT * (1.0 - RATIO) * p.PERDL, st.STEMWT);
+  st.DRST = std::min(AFGEN(p.RDRSTB, d) * st.STEMWT + st.STEMWT * (1.0 - cs.TRAREL) * p.PERDL, st.STEMWT);
 
   // Mowing, on the shoots of the day before.
   if (st.SHOOTDM > MOWLIMIT || (st.SHOOTDM > MOWLIMITLATE && DAYCRP > LATEDAY)) {

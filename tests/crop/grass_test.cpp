@@ -145,6 +145,26 @@ TEST(Grass, MownSwardInThePotentialAndTheFullPass) {
   EXPECT_NEAR(a.s->cropsoil.RD, 40.0, 1e-12);
 }
 
+// Stems die by water stress at PERDL times the shortfall of transpiration;
+// more transpiration than the potential is no stress and revives none.
+TEST(Grass, StemsDieByWaterStressButNeverLessThanNone) {
+  Sward a(replaced(fixture("meadow.crp"), "  PERDL =   0.000", "  PERDL =   0.100"));
+  std::vector<Weather> days = withoutAssimilation(3);
+  days[0].TRA = 0.2;  // half the potential
+  days[1].TRA = 0.8;  // twice the potential
+  days[2].TRA = 0.4;
+  std::vector<double> dead, stems;
+  a.run(days, [&] {
+    dead.push_back(a.st->DEADSTEMWT);
+    stems.push_back(a.st->STEMWT);
+  });
+  ASSERT_EQ(a.outcome.code, 0) << a.outcome.console;
+  // 400 kg/ha of stems: 1000 kg/ha less a fifth of roots, half of the rest.
+  const double died = 400 * 0.5 * 0.1;
+  EXPECT_EQ(dead, (std::vector<double>{died, died, died}));
+  EXPECT_EQ(stems, (std::vector<double>{400 - died, 400 - died, 400 - died}));
+}
+
 TEST(Grass, CutDelayGrowsWithTheCut) {
   struct Case {
     double cut;
