@@ -49,6 +49,10 @@ void DAY(Modules& m, VadoState& s, Timer& timer) {
 
   m.METEO(s);
 
+  // The day's transpiration starts from nothing: the soil adds the uptake of
+  // the day's steps, the potential pass sets it to the potential. Nothing of
+  // the pass before (the potential pass's last PTRA) may count as today's.
+  crop.TRA = 0;
   c.FLDAYSTART = 1;
   while (c.FLDAYEND == 0) {
     if (full) m.SOIL(TASKRATE, s);

@@ -179,6 +179,32 @@ TEST(MainLoop, ValuesTheMainProgramSetsBetweenCalls) {
                   }));
 }
 
+// A crop on the field from the first to the last day of the run: the
+// transpiration that each crop day gets is that day's alone, in each pass.
+// The soil adds each step's uptake (0.1 cm) and, at its end of the day,
+// clears the sum; the potential pass's last potential transpiration does not
+// reach the full pass's first day.
+TEST(MainLoop, EachDayTranspiresOnlyItsOwnUptake) {
+  TempDir dir;
+  auto s = shortRuns(dir, 1, 0);
+  dir.write("CROP.CAL", "'GRASS' 3 '' 1 1 3 1 1 1\n");
+  s->runset.SUBRUNS[1].CALFIL = "CROP    ";
+  Recorder m;
+  std::vector<std::string> seen;
+  m.hook = [&](const std::string& name, int task, VadoState& st) {
+    if (name == "METEO") st.metday.PTRA = 0.4 + 0.1 * st.clock.DAYNR;
+    if (name == "SOIL" && task == TASKRATE) st.cropsoil.TRA += 0.1;
+    if (name == "SOIL" && task == TASKDAY) st.cropsoil.TRA = 0;
+    if (name == "GRASS" && task == TASKRATE) {
+      seen.push_back("p" + std::to_string(st.clock.IPASS) + "d" + std::to_string(st.clock.DAYNR) + " TRA " +
+                     std::to_string(st.cropsoil.TRA));
+    }
+  };
+  SIMULATE(m, *s);
+  EXPECT_EQ(seen, (std::vector<std::string>{"p1d1 TRA 0.500000", "p1d2 TRA 0.600000", "p1d3 TRA 0.700000",
+                                            "p2d1 TRA 0.200000", "p2d2 TRA 0.200000", "p2d3 TRA 0.200000"}));
+}
+
 TEST(MainLoop, ScalingGivesNscaleRunsWithNumberedOutput) {
   TempDir dir;
   auto s = shortRuns(dir, 1, 0);
