@@ -11,10 +11,8 @@ namespace vado {
 namespace {
 
 // Development before anthesis by day length: from 0 at the critical day
-// length DLC to 1 at the optimum DLO. Optimum and critical day length equal:
-// no development below them, full development from them on.
+// length DLC to 1 at the optimum DLO (the reader refuses the two equal).
 double dayLengthFactor(double PHOTODAYLEN, double DLO, double DLC) {
-  if (DLO == DLC) return PHOTODAYLEN >= DLO ? 1.0 : 0.0;
   return LIMIT(0, 1, (PHOTODAYLEN - DLC) / (DLO - DLC));
 }
 

@@ -77,8 +77,7 @@ void day(VadoState& s, CROPSSTATE& st) {
   if (p.IDEV == 1) {
     st.DVR = 2.0 / p.LCC;
   } else {
-    // No warmth, no development (also for a temperature sum of 0).
-    st.DVR = teff > 0 ? teff / (cs.DVS < 1 ? p.TSUMEA : p.TSUMAM) : 0;
+    st.DVR = teff / (cs.DVS < 1 ? p.TSUMEA : p.TSUMAM);
   }
   const int stage = STEPNR(st.DVSKY.data(), st.NSTAGE, cs.DVS);
   cs.TRAREL = stressRatio(TRA, PTRA);

@@ -6,6 +6,7 @@
 #include "runcontrol/filenames.h"
 #include "runcontrol/fortfmt.h"
 #include "runcontrol/modules.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/tables.h"
 
 namespace vado {
@@ -22,9 +23,8 @@ constexpr double MAXROOTWT = 2500;
 // Stops on a table value that leaves a weight undefined on crop day `d`.
 [[noreturn]] void undefinedWeight(const VadoState& s, const std::string& what, int d) {
   const CROPCAL& cal = s.cropcal;
-  refuseCropFile(s.outset.LOGF, " Fatal error in file: " +
-                                    shortFileName(cal.CRPFIL(cal.ICROP, s.clock.IRUN), ".CRP") +
-                                    " ," + what + " on crop day" + fmtI(d, 4));
+  refuseInput(s.outset.LOGF, shortFileName(cal.CRPFIL(cal.ICROP, s.clock.IRUN), ".CRP"),
+              what + " on crop day" + fmtI(d, 4));
 }
 
 // The leaves of leaf area LAIEM, in one class of today's specific leaf area:

@@ -24,8 +24,8 @@ struct CROPDPAR {
   int IDSL = 0;          // development before anthesis: 0 temperature, 1 day length, 2 both
   double DLO = 0;        // optimum day length, h (IDSL 1, 2)
   double DLC = 0;        // critical day length, h (IDSL 1, 2)
-  double TSUMEA = 0;     // temperature sum emergence - anthesis, C d (IDSL 0, 2)
-  double TSUMAM = 0;     // temperature sum anthesis - maturity, C d (IDSL 0, 2)
+  double TSUMEA = 0;     // temperature sum emergence - anthesis, C d
+  double TSUMAM = 0;     // temperature sum anthesis - maturity, C d
   CropTable DTSMTB;      // daily mean temperature -> increase of the temperature sum
   double DVSEND = 0;     // development stage at harvest
   double TDWI = 0;       // initial total dry weight, kg/ha
@@ -67,10 +67,19 @@ struct CROPDPAR {
 // T(x) of a crop table.
 double AFGEN(const CropTable& t, double x);
 
+// Refuses (see refuseInput) a conversion efficiency CV of 0 (key `cvLabel`)
+// for an organ to which the partitioning table FTB (key `ftbLabel`) gives a
+// share of the assimilates: they would be spent without forming dry matter.
+void refuseUnfedConversion(int LOGF, const std::string& filnam, const char* cvLabel, double CV,
+                           const char* ftbLabel, const CropTable& FTB);
+
 // Reads the detailed crop file CRPFIL + ".CRP" in the data folder PATH into
 // `p`. Stops the model when the file is missing, a key or the label TSUMEA or
-// DTSMTB is missing, a value is out of range, a table holds no pair, the root
-// density table holds no roots, or the development lacks a temperature sum.
+// DTSMTB is missing, a value is out of range, a table holds no pair or more
+// than it can, the root density table holds no roots, or a value that the
+// model divides by is 0: a temperature sum that the development needs,
+// KDIF, Q10, the conversion efficiency of an organ that gets assimilates,
+// and DLO - DLC under IDSL 1 or 2.
 void RDCRPD(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPDPAR& p);
 
 }  // namespace vado

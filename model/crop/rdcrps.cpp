@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "runcontrol/console.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/precision.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/tables.h"
 #include "runcontrol/units.h"
@@ -25,18 +25,12 @@ int openCropFile(const std::string& CRPFIL, const std::string& PATH, int LOGF) {
   return unit;
 }
 
-[[noreturn]] void refuseCropFile(int LOGF, const std::string& msg) {
-  writeLine(LOGF, msg);
-  CONSOLE(msg);
-  STOP("Check log file");
-}
-
 int readCropTable(int unit, const std::string& filnam, int LOGF, const char* label, float lower,
                   float upper, double* values, int nmax) {
   // A table is used by whole pairs; one without a pair describes nothing.
   int n = RADOUR(unit, filnam, LOGF, label, lower, upper, values, nmax);
   n -= n % 2;
-  if (n == 0) refuseCropFile(LOGF, std::string(" Not enough elements found in array: ") + label);
+  if (n == 0) refuseInput(LOGF, filnam, std::string("the table ") + label + " holds no pair of values");
   return n;
 }
 
@@ -52,14 +46,14 @@ void normaliseRootDensity(int LOGF, const std::string& filnam, Arr<double, MARDC
     depth += 0.1;
   }
   // A table without roots cannot be scaled, and would take no water.
-  if (sum <= 0) refuseCropFile(LOGF, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are all 0");
+  if (sum <= 0) refuseInput(LOGF, filnam, "the root densities of RDCTB are all 0");
   const double factor = 1.0 / sum;
   for (int i = 2; i <= NRDCTB; i += 2) {
     RDCTB[i] *= factor;
     // Nor can one whose densities at the slices' midpoints are so near 0
     // that the scaled table overflows.
     if (!std::isfinite(RDCTB[i])) {
-      refuseCropFile(LOGF, " Fatal error in file: " + filnam + " ,the root densities of RDCTB are too small to scale");
+      refuseInput(LOGF, filnam, "the root densities of RDCTB are too small to scale");
     }
   }
 }
@@ -84,8 +78,11 @@ void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSP
     JMPLBL(unit, filnam, LOGF, "KDIF");
   } else {
     JMPLBL(unit, filnam, LOGF, "TSUMEA");
+    // The development rate of each phase divides by its sum.
     p.TSUMEA = real("TSUMEA", 0.0f, 10000.0f);
+    refuseUnlessPositive(LOGF, filnam, "TSUMEA", p.TSUMEA, "IDEV = 2");
     p.TSUMAM = real("TSUMAM", 0.0f, 10000.0f);
+    refuseUnlessPositive(LOGF, filnam, "TSUMAM", p.TSUMAM, "IDEV = 2");
     p.TBASE = real("TBASE", -10.0f, 20.0f);
   }
   p.KDIF = real("KDIF", 0.0f, 2.0f);

@@ -46,9 +46,6 @@ struct CROPSPAR {
 // stops the model.
 int openCropFile(const std::string& CRPFIL, const std::string& PATH, int LOGF);
 
-// Writes `msg` to the log and the console and stops with "Check log file".
-[[noreturn]] void refuseCropFile(int LOGF, const std::string& msg);
-
 // A table of (argument, value) pairs: up to `nmax` numbers in [lower, upper]
 // after `label`. Returns the count of numbers in whole pairs (an unpaired
 // last number is not used); a table without a pair is refused.
@@ -86,7 +83,8 @@ void readUptakeParameters(int unit, const std::string& filnam, int LOGF, CropPar
 
 // Reads the simple crop file CRPFIL + ".CRP" in the data folder PATH into `p`.
 // Stops the model when the file is missing, a key is missing or out of range,
-// a table holds no pair, or the root density table holds no roots.
+// a table holds no pair or more than it can, the root density table holds no
+// roots, or a temperature sum that the development divides by is 0.
 void RDCRPS(const std::string& CRPFIL, const std::string& PATH, int LOGF, CROPSPAR& p);
 
 }  // namespace vado

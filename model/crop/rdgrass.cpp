@@ -2,6 +2,7 @@
 
 #include "runcontrol/filenames.h"
 #include "runcontrol/keyword.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/units.h"
 
 namespace vado {
@@ -25,6 +26,9 @@ void RDGRASS(const std::string& CRPFIL, const std::string& PATH, int LOGF, GRASS
   p.SPAN = real("SPAN", 0.0f, 366.0f);
   p.TBASE = real("TBASE", -10.0f, 30.0f);
   p.KDIF = real("KDIF", 0.0f, 2.0f);
+  // A sward that takes no diffuse light would assimilate as if every leaf
+  // were sunlit, and its critical leaf area divides by KDIF.
+  refuseUnlessPositive(LOGF, filnam, "KDIF", p.KDIF);
   p.KDIR = real("KDIR", 0.0f, 2.0f);
   p.EFF = real("EFF", 0.0f, 10.0f);
   table("AMAXTB", 0.0f, 366.0f, p.AMAXTB);
@@ -34,6 +38,8 @@ void RDGRASS(const std::string& CRPFIL, const std::string& PATH, int LOGF, GRASS
   p.CVR = real("CVR", 0.0f, 1.0f);
   p.CVS = real("CVS", 0.0f, 1.0f);
   p.Q10 = real("Q10", 0.0f, 5.0f);
+  // Q10 = 0 would respire every assimilate below 25 C.
+  refuseUnlessPositive(LOGF, filnam, "Q10", p.Q10);
   p.RML = real("RML", 0.0f, 1.0f);
   p.RMR = real("RMR", 0.0f, 1.0f);
   p.RMS = real("RMS", 0.0f, 1.0f);
@@ -41,6 +47,9 @@ void RDGRASS(const std::string& CRPFIL, const std::string& PATH, int LOGF, GRASS
   table("FRTB", 0.0f, 366.0f, p.FRTB);
   table("FLTB", 0.0f, 366.0f, p.FLTB);
   table("FSTB", 0.0f, 366.0f, p.FSTB);
+  refuseUnfedConversion(LOGF, filnam, "CVR", p.CVR, "FRTB", p.FRTB);
+  refuseUnfedConversion(LOGF, filnam, "CVL", p.CVL, "FLTB", p.FLTB);
+  refuseUnfedConversion(LOGF, filnam, "CVS", p.CVS, "FSTB", p.FSTB);
   p.PERDL = real("PERDL", 0.0f, 3.0f);
   table("RDRRTB", 0.0f, 366.0f, p.RDRRTB);
   table("RDRSTB", 0.0f, 366.0f, p.RDRSTB);

@@ -45,7 +45,9 @@ struct GRASSPAR {
 
 // Reads the grass file CRPFIL + ".CRP" in the data folder PATH into `p`.
 // Stops the model when the file is missing, a key is missing or out of
-// range, a table holds no pair, or the root density table holds no roots.
+// range, a table holds no pair or more than it can, the root density table
+// holds no roots, or KDIF, Q10 or the conversion efficiency of an organ that
+// gets assimilates is 0.
 void RDGRASS(const std::string& CRPFIL, const std::string& PATH, int LOGF, GRASSPAR& p);
 
 }  // namespace vado

@@ -3,6 +3,7 @@
 #include "runcontrol/console.h"
 #include "runcontrol/dates.h"
 #include "runcontrol/filenames.h"
+#include "runcontrol/fortfmt.h"
 #include "runcontrol/freeformat.h"
 #include "runcontrol/keyword.h"
 #include "runcontrol/refuse.h"
@@ -28,6 +29,25 @@ int openIrrigationFile(const std::string& base, const std::string& PATH, const c
   const int unit = FINDUNIT(38);
   openInput(unit, found);
   return unit;
+}
+
+// The largest depth of one irrigation, mm. A flooded basin takes a few
+// hundred mm; the surface water layer of the soil grows by at most 100 cm a
+// day, and a depth near that (with the day's rain) would leave the water
+// balance.
+constexpr int MAXDEPTH = 500;
+
+// Refuses the depth (mm) of an irrigation that is no water to apply:
+// negative (it would take water out of the soil) unless `negativeAllowed`,
+// or more than MAXDEPTH. `what` names the record or row and the item.
+void checkDepth(int LOGF, const std::string& filnam, const std::string& what, double depth,
+                bool negativeAllowed = false) {
+  if (!negativeAllowed && !(depth >= 0)) {
+    refuseInput(LOGF, filnam, what + " =" + fmtD(depth, 10, 4) + " mm should not be below 0");
+  }
+  if (!(depth <= MAXDEPTH)) {
+    refuseInput(LOGF, filnam, what + " =" + fmtD(depth, 10, 4) + " mm should not be above " + fmtI(MAXDEPTH, 0) + " mm");
+  }
 }
 
 // The rows of a criterion table below the line of its switch.
@@ -63,7 +83,16 @@ void RDIRG(const std::string& IRGFIL, const std::string& PATH, int FMAY, int BYE
     ListReader(file, what).read(day).read(month).read(depth).read(conc).read(kind);
     CHECKDATE(LOGF, filnam, day, month);
     const int k = ++irg.NIRG;
+    const std::string record = "record " + std::to_string(k);
     irg.IRGYEAR[k] = month < FMAY ? BYEAR + 1 : BYEAR;
+    checkDayInMonth(LOGF, filnam, record, day, month, irg.IRGYEAR[k]);
+    checkDepth(LOGF, filnam, record + ": the depth", depth);
+    if (!(conc >= 0)) {
+      refuseInput(LOGF, filnam, record + ": the concentration =" + fmtD(conc, 10, 4) + " should not be below 0");
+    }
+    if (kind != 0 && kind != 1) {
+      refuseInput(LOGF, filnam, record + ": the kind =" + fmtI(kind, 10) + " should be 0 (sprinkling) or 1 (surface)");
+    }
     irg.IRGDAYNR[k] = DATONR(irg.IRGYEAR[k], month, day);
     irg.IRGDEP[k] = depth;
     irg.IRGCON[k] = conc;
@@ -93,6 +122,15 @@ void RDCAP(const std::string& CAPFIL, const std::string& PATH, int LOGF, SCHEDSE
       cap.DCRIT = RSDOUR(unit, filnam, LOGF, "DCRIT", -100.0f, 0.0f);
     }
     readSchedTable(file, filnam, LOGF, LABEL[k], cap.TAB[k]);
+    // DCS2 gives the depth, DCS1 the amount beyond field capacity (negative
+    // for under-irrigation).
+    if (k == DCS1 || k == DCS2) {
+      const SCHEDTAB& tab = cap.TAB[k];
+      for (int row = 1; row <= tab.N; ++row) {
+        checkDepth(LOGF, filnam, "row " + std::to_string(row) + " of the " + LABEL[k] + " table: the depth",
+                   tab.VALUE[row], k == DCS1);
+      }
+    }
   }
   closeUnit(unit);
 }

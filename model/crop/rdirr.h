@@ -41,11 +41,15 @@ struct SCHEDSET {
 };
 
 // Reads the fixed irrigation file IRGFIL + ".IRG" in PATH. Its records carry
-// no year: a month before FMAY falls in BYEAR + 1, any other in BYEAR.
+// no year: a month before FMAY falls in BYEAR + 1, any other in BYEAR. A
+// record is refused for a day beyond its month's length in that year, a
+// depth below 0 or above 500 mm, a concentration below 0, or a kind other
+// than 0 and 1.
 void RDIRG(const std::string& IRGFIL, const std::string& PATH, int FMAY, int BYEAR, int LOGF,
            FIXIRG& irg);
 
-// Reads the scheduling file CAPFIL + ".CAP" in PATH into a cleared `cap`.
+// Reads the scheduling file CAPFIL + ".CAP" in PATH into a cleared `cap`. A
+// DCS2 depth below 0, or a DCS2 depth or DCS1 amount above 500 mm, is refused.
 void RDCAP(const std::string& CAPFIL, const std::string& PATH, int LOGF, SCHEDSET& cap);
 
 }  // namespace vado

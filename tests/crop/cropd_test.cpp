@@ -256,6 +256,15 @@ TEST(Cropd, LeafDeathByWaterStressAndSelfShading) {
   }
 }
 
+// saturate.crp with development by day length (IDSL 1) or by day length and
+// temperature (IDSL 2) between the critical day length DLC and the optimum
+// DLO.
+std::string withDayLength(const char* IDSL, const char* DLO, const char* DLC) {
+  std::string crp = replaced(fixture("saturate.crp"), "  IDSL   =        0", std::string("  IDSL   =        ") + IDSL);
+  crp = replaced(crp, "  DLO    = ", std::string("  DLO    =    ") + DLO);
+  return replaced(crp, "  DLC    = ", std::string("  DLC    =    ") + DLC);
+}
+
 TEST(Cropd, DayLengthSlowsDevelopmentBeforeAnthesis) {
   double DAYLEN, PHOTO, SINPROD, COSPROD;
   ASTRO(121, 52.1, DAYLEN, PHOTO, SINPROD, COSPROD);
@@ -267,19 +276,42 @@ TEST(Cropd, DayLengthSlowsDevelopmentBeforeAnthesis) {
   const Case cases[] = {
       {"20.00", "10.00", 0.25 * (PHOTO - 10) / 10},
       {"24.00", "23.00", 0.0},  // all of May below the critical day length
-      {"10.00", "10.00", 0.25},  // optimum reached at the critical day length
-      {"23.00", "23.00", 0.0},
+      {"10.00", "20.00", 0.25 * (20 - PHOTO) / 10},  // a short-day crop
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.DLO) + " " + c.DLC);
-    std::string crp = replaced(fixture("saturate.crp"), "  IDSL   =        0", "  IDSL   =        2");
-    crp = replaced(crp, "  DLO    = ", std::string("  DLO    =    ") + c.DLO);
-    crp = replaced(crp, "  DLC    = ", std::string("  DLC    =    ") + c.DLC);
-    Crop a(crp);
-    a.run(std::vector<Weather>(1));
-    ASSERT_EQ(a.outcome.code, 0) << a.outcome.console;
-    EXPECT_NEAR(a.s->cropsoil.DVS, c.DVS, 1e-15);
+  for (const char* IDSL : {"1", "2"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(IDSL) + ": " + c.DLO + " " + c.DLC);
+      Crop a(withDayLength(IDSL, c.DLO, c.DLC));
+      a.run(std::vector<Weather>(1));
+      ASSERT_EQ(a.outcome.code, 0) << a.outcome.console;
+      EXPECT_NEAR(a.s->cropsoil.DVS, c.DVS, 1e-15);
+    }
   }
+}
+
+// Development by day length alone runs a whole season, exactly as by day
+// length and temperature on the same sums: 10 degree days a day, a quarter
+// of TSUMEA slowed by the day length before anthesis, half of TSUMAM after
+// it, until DVSEND.
+TEST(Cropd, DayLengthAloneDevelopsLikeDayLengthAndTemperature) {
+  std::vector<double> dvs[3];
+  for (int IDSL : {1, 2}) {
+    Crop a(withDayLength(IDSL == 1 ? "1" : "2", "20.00", "10.00"));
+    a.run(std::vector<Weather>(30), [&] { dvs[IDSL].push_back(a.s->cropsoil.DVS); });
+    ASSERT_EQ(a.outcome.code, 0) << a.outcome.console;
+    EXPECT_EQ(a.s->cropcal.CROPEND, 1);
+  }
+  EXPECT_EQ(dvs[1], dvs[2]);
+  std::vector<double> byHand;
+  double d = 0;
+  for (int daynr = 121; d < 2; ++daynr) {
+    double DAYLEN, PHOTO, SINPROD, COSPROD;
+    ASTRO(daynr, 52.1, DAYLEN, PHOTO, SINPROD, COSPROD);
+    d += d < 1 ? 10.0 * (PHOTO - 10) / 10 / 40 : 10.0 / 20;
+    byHand.push_back(d);
+  }
+  ASSERT_EQ(dvs[1].size(), byHand.size());
+  for (std::size_t k = 0; k < byHand.size(); ++k) EXPECT_NEAR(dvs[1][k], byHand[k], 1e-12) << k;
 }
 
 TEST(Cropd, PartitioningIsCheckedOnTheDay) {

@@ -129,12 +129,6 @@ TEST(Crops, TemperatureSumsDriveDevelopmentAboveTheBase) {
   EXPECT_EQ(a.dvs, (std::vector<double>{0.0, 0.5, 1.5, 2.0}));
   EXPECT_EQ(a.s->cropcal.CROPEND, 1);
   EXPECT_EQ(a.st->DVR, 0.5);
-
-  // A temperature sum of 0 with no warmth: still no development.
-  Season b(replaced(withDevelopmentBySums(), "TSUMEA = 100", "TSUMEA = 0"));
-  b.run(std::vector<Weather>(1, Weather{0.5, 0.5, 3, 0}));
-  ASSERT_EQ(b.outcome.code, 0) << b.outcome.console;
-  EXPECT_EQ(b.dvs, std::vector<double>{0.0});
 }
 
 TEST(Crops, SoilCoverGivesTheFractionAndThreeTimesItAsLeafArea) {

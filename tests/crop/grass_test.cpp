@@ -233,10 +233,10 @@ TEST(Grass, TablesThatLeaveAWeightUndefinedStopTheRun) {
   const Case cases[] = {
       {"  SLATB =\n          1.00 0.0020\n         366.00 0.0020\n",
        "  SLATB =\n          1.00 0.0000\n         366.00 0.0000\n",
-       " Fatal error in file: CROP.CRP     ,SLATB is 0, so the leaf area LAIEM has no leaf weight on crop day   1"},
+       " Fatal error in file: CROP.CRP    , SLATB is 0, so the leaf area LAIEM has no leaf weight on crop day   1"},
       {" FLTB =\n           1.00   0.50\n          366.00   0.50\n",
        " FLTB =\n           1.00   0.00\n          366.00   0.00\n",
-       " Fatal error in file: CROP.CRP     ,FLTB is 0, so the stems of the mown sward have no weight on crop day   1"},
+       " Fatal error in file: CROP.CRP    , FLTB is 0, so the stems of the mown sward have no weight on crop day   1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -388,7 +388,6 @@ TEST(ScheduledIrrigation, DepthByDeficitOrFixedAmount) {
       {"DCS1 plus 5 mm at field capacity", {{"DCS1", "0.0 5.0\n"}}, 0.0, 0.5, "     5"},
       {"DCS1 and DCS2", {{"DCS1", "0.0 -5.0\n"}, {"DCS2", "0.0 25.0\n"}}, 2.05, 2.5, "    25"},
       {"neither", {}, 2.05, 0.0, "     0"},
-      {"a depth beyond the field", {{"DCS2", "0.0 1.0E12\n"}}, 2.05, 1.0e11, "******"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

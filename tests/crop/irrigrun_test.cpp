@@ -47,16 +47,19 @@ TEST(IrrigationRun, EveryIrrigationReachesTheSoilAndTheBalanceCloses) {
   // The potatoes (1 May to 30 September) are scheduled from 15 May.
   dir.write("POTATO.CAL", replaced(dir.read("POTATO.CAL"), "'POTATO' 1   ''       1  5      30  9       1  5",
                                    "'POTATO' 1   'POTATO' 1  5      30  9      15  5"));
-  // Sprinkled on bare soil, at the surface and sprinkled under the crop.
-  // Irrigation depths (cm) by day number of 2001.
+  // Sprinkled on bare soil, at the surface and sprinkled under the crop, and
+  // the largest depth accepted, 500 mm, at the surface on a day of 30 mm of
+  // rain. Irrigation depths (cm) by day number of 2001.
   std::map<int, double> irrigations = {{vado::DATONR(2001, 4, 15), 2.5},
                                        {vado::DATONR(2001, 6, 10), 1.5},
-                                       {vado::DATONR(2001, 7, 20), 3.0}};
+                                       {vado::DATONR(2001, 7, 20), 3.0},
+                                       {vado::DATONR(2001, 9, 19), 50.0}};
   dir.write("FIXED.IRG",
             "* day month depth conc type\n"
             "  15  4  25.0  0.0  0\n"
             "  10  6  15.0  0.0  1\n"
             "  20  7  30.0  0.0  0\n"
+            "  19  9 500.0  0.0  1\n"
             "* end\n");
   // Sprinkling of 20 mm whenever half of the readily available water is used.
   dir.write("POTATO.CAP",

@@ -130,38 +130,49 @@ TEST(Rdcrpd, TheDevelopmentSwitchChoosesTheKeysRead) {
   ASSERT_EQ(b.outcome.code, 0) << b.outcome.console;
   EXPECT_EQ(b.p->TSUMEA, 150.0);
 
-  // Day length only: the temperature sums are not read, though their label
-  // is searched. Without them the development has no rate, so the file is
-  // refused once read.
+  // Day length: the day length slows a development that the temperature
+  // sums drive, as under IDSL 2, so they are read too.
   std::string daylength = replaced(both, "  IDSL   =        2", "  IDSL   =        1");
-  daylength = replaced(daylength, "TSUMEA =   150.00", "TSUMEA =         ");
-  daylength = replaced(daylength, "TSUMAM =  1550.00", "TSUMAM =         ");
   Read c = readCrp(daylength);
-  EXPECT_EQ(c.outcome.code, EXIT_STOPPED);
-  EXPECT_EQ(c.outcome.log,
-            " Fatal error in file: DETAILED.CRP ,the development before anthesis needs TSUMEA above 0 (read with IDSL = 0 or 2)\n");
-  EXPECT_EQ(c.outcome.console, c.outcome.log + "Check log file\n");
+  ASSERT_EQ(c.outcome.code, 0) << c.outcome.console;
+  EXPECT_EQ(c.p->IDSL, 1);
+  EXPECT_EQ(c.p->DLO, 16.5);
+  EXPECT_EQ(c.p->TSUMEA, 150.0);
+  EXPECT_EQ(c.p->TSUMAM, 1550.0);
 
-  Read d = readCrp(without(daylength, "  TSUMEA"));
+  Read d = readCrp(replaced(daylength, "TSUMEA =   150.00", "TSUMEA =         "));
   EXPECT_EQ(d.outcome.code, EXIT_STOPPED);
-  EXPECT_EQ(d.outcome.console, "Label: TSUMEA not found in file: DETAILED.CRP\n");
+  EXPECT_EQ(d.outcome.console, " Fatal error in file: DETAILED.CRP ,no items found for: TSUMEA\nReading error - RSDATA\n");
+
+  Read e = readCrp(without(daylength, "  TSUMEA"));
+  EXPECT_EQ(e.outcome.code, EXIT_STOPPED);
+  EXPECT_EQ(e.outcome.console, "Label: TSUMEA not found in file: DETAILED.CRP\n");
 }
 
+// Under every IDSL the development rate divides by the temperature sum of
+// its phase.
 TEST(Rdcrpd, TemperatureSumsMustGiveARate) {
   struct Case {
+    const char* idsl;
     const char* from;
     const char* to;
-    const char* refusal;  // empty: accepted
+    const char* refusal;
   };
   const Case cases[] = {
-      {"TSUMEA =   150.00", "TSUMEA =     0.00", "the development before anthesis needs TSUMEA above 0"},
-      {"TSUMAM =  1550.00", "TSUMAM =     0.00", "the development after anthesis needs TSUMAM above 0"},
+      {"0", "TSUMEA =   150.00", "TSUMEA =     0.00", "the variable TSUMEA =0.0000D+00 should be larger than 0"},
+      {"1", "TSUMEA =   150.00", "TSUMEA =     0.00", "the variable TSUMEA =0.0000D+00 should be larger than 0"},
+      {"2", "TSUMEA =   150.00", "TSUMEA =     0.00", "the variable TSUMEA =0.0000D+00 should be larger than 0"},
+      {"1", "TSUMAM =  1550.00", "TSUMAM =     0.00",
+       "the variable TSUMAM =0.0000D+00 should be larger than 0 when DVSEND is above 1"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.to);
-    Read r = readCrp(replaced(fixture("detailed.crp"), c.from, c.to));
+    SCOPED_TRACE(std::string(c.idsl) + ": " + c.to);
+    std::string crp = replaced(fixture("detailed.crp"), "  IDSL   =        0", std::string("  IDSL   =        ") + c.idsl);
+    crp = replaced(crp, "  DLO    = ", "  DLO    =    16.50");
+    crp = replaced(crp, "  DLC    = ", "  DLC    =     8.00");
+    Read r = readCrp(replaced(crp, c.from, c.to));
     EXPECT_EQ(r.outcome.code, EXIT_STOPPED);
-    EXPECT_NE(r.outcome.log.find(c.refusal), std::string::npos) << r.outcome.log;
+    EXPECT_EQ(r.outcome.log, std::string(" Fatal error in file: DETAILED.CRP, ") + c.refusal + "\n");
   }
   // A crop harvested at anthesis never develops after it.
   std::string early = replaced(fixture("detailed.crp"), "TSUMAM =  1550.00", "TSUMAM =     0.00");
@@ -193,7 +204,7 @@ TEST(Rdcrpd, RangesAndLabelsAreTheToolkits) {
       {"  DTSMTB =", "  DTSM   =", false, "Label: DTSMTB not found in file: DETAILED.CRP"},
       // A table needs a whole pair; roots need a density.
       {"  AMAXTB =\n           0.00 30.000\n           1.57 30.000\n           2.00  0.000\n", "  AMAXTB = 30.0\n",
-       false, "Not enough elements found in array: AMAXTB"},
+       false, "the table AMAXTB holds no pair of values"},
       {"  RDCTB = \n           0.00   1.00\n           1.00   1.00\n", "  RDCTB = \n 0 0\n 1 0\n", false,
        "the root densities of RDCTB are all 0"},
   };

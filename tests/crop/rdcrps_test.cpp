@@ -153,11 +153,11 @@ TEST(Rdcrps, RefusesTablesThatDescribeNothing) {
   };
   const Case cases[] = {
       {"        0.00   1.00\n        1.00   1.00\n", "        0.00   0.00\n        1.00   0.00\n",
-       " Fatal error in file: CROP.CRP     ,the root densities of RDCTB are all 0"},
+       " Fatal error in file: CROP.CRP    , the root densities of RDCTB are all 0"},
       {"        0.00   1.00\n        1.00   1.00\n", "        0.00   0.00\n        0.96 2.3e-308\n        1.00 100.00\n",
-       " Fatal error in file: CROP.CRP     ,the root densities of RDCTB are too small to scale"},
+       " Fatal error in file: CROP.CRP    , the root densities of RDCTB are too small to scale"},
       {"  GCTB =\n        0.00   0.00\n        1.00   4.00\n        2.00   2.00\n", "  GCTB = 1.5\n",
-       " Not enough elements found in array: GCTB"},
+       " Fatal error in file: CROP.CRP    , the table GCTB holds no pair of values"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -100,7 +100,7 @@ TEST(Rdgrass, RangesAndOrderAreTheToolkits) {
       {"  CVR    =  0.6940 ! Efficiency of conversion into roots,          [0..1 kg/kg, R]\n",
        "", false, "cannot read parameter: CVR"},
       {" FLTB =\n           1.00   0.60\n          366.00   0.60\n", " FLTB = 0.6\n", false,
-       "Not enough elements found in array: FLTB"},
+       "the table FLTB holds no pair of values"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
