@@ -5,6 +5,7 @@
 #include "runcontrol/fortfmt.h"
 #include "runcontrol/freeformat.h"
 #include "runcontrol/linefile.h"
+#include "runcontrol/refuse.h"
 #include "runcontrol/stop.h"
 #include "runcontrol/units.h"
 
@@ -35,15 +36,47 @@ std::string field12(const std::string& filnam) { return fixedText(filnam, 12); }
 
 std::string what(std::string_view label) { return "the value of " + std::string(label); }
 
-// The next data line, as `width` columns; blank and comment lines are passed over.
-std::string nextDataLine(LineFile& file, std::string_view label, int width) {
+// The next data line, whole; blank and comment lines are passed over.
+const std::string& nextDataRecord(LineFile& file, std::string_view label) {
   for (;;) {
     const std::string* rec = file.next();
     if (rec == nullptr) READERROR(file.name(), file.lineNumber(), what(label) + " (end of file)");
     bool blank, comment;
     ANALIN(*rec, blank, comment);
-    if (!blank && !comment) return columns(*rec, width);
+    if (!blank && !comment) return *rec;
   }
+}
+
+// An array line is read as 120 columns. Data beyond them (before a comment
+// mark) would be dropped unseen: the log says which line was cut.
+void warnIfCut(int logf, const std::string& filnam, const LineFile& file, std::string_view label,
+               const std::string& record, std::size_t dataStart) {
+  const std::size_t width = ARRAYWIDTH;
+  if (record.size() <= width) return;
+  const std::size_t bang = record.find('!', dataStart);
+  if (bang < width) return;
+  const std::string_view beyond = std::string_view(record).substr(width, bang == std::string::npos ? std::string::npos : bang - width);
+  if (beyond.find_first_not_of(' ') == std::string_view::npos) return;
+  writeLine(logf, " Warning in file: " + field12(filnam) + " ,line" + fmtI(file.lineNumber(), 6) + " of array " +
+                      std::string(label) + " is cut at column 120; what stands beyond it is not read");
+}
+
+// Whether the next line that is not blank is a data line without a keyword
+// (no "=" by column 80): more values of the array just read. The file keeps
+// its position.
+bool moreValuesFollow(LineFile& file) {
+  int read = 0;
+  bool more = false;
+  while (const std::string* rec = file.next()) {
+    ++read;
+    bool blank, comment;
+    ANALIN(*rec, blank, comment);
+    if (blank) continue;
+    more = !comment && columns(*rec, LINEWIDTH).find('=') == std::string::npos;
+    break;
+  }
+  for (; read > 0; --read) file.backspace();
+  return more;
 }
 
 enum class Kind { Integer, Real, Text };
@@ -53,7 +86,7 @@ enum class Kind { Integer, Real, Text };
 bool RSDATA(int inunit, const std::string& filnam, int logf, std::string_view label, Kind kind,
             std::string& token, int& line) {
   LineFile& file = inputOn(inunit);
-  std::string rec = nextDataLine(file, label, LINEWIDTH);
+  std::string rec = columns(nextDataRecord(file, label), LINEWIDTH);
   line = file.lineNumber();
   std::size_t pos = static_cast<std::size_t>(SKPLBL(logf, filnam, rec, label)) + 1;
   while (pos < rec.size() && rec[pos] == ' ') ++pos;
@@ -71,17 +104,27 @@ bool RSDATA(int inunit, const std::string& filnam, int logf, std::string_view la
   return true;
 }
 
+[[noreturn]] void tooMany(int logf, const std::string& filnam, std::string_view label, int nmax) {
+  refuseInput(logf, filnam, "the array " + std::string(label) + " holds more than " + std::to_string(nmax) + " values");
+}
+
 // The core of the array readers: fills values[nfound..] through `store`,
 // which converts the n items of one data part. Returns false when no value
-// stood before the ending comment line.
+// stood before the ending comment line. A read up to the comment line
+// (nreq beyond the capacity) refuses an array that holds more values than
+// the capacity; a fixed-count read takes what it needs, and the rest of the
+// line that filled the capacity is ignored with a warning.
 template <class Store>
 bool RADATA(Kind kind, int inunit, const std::string& filnam, int logf, std::string_view label,
             int nmax, int nreq, int& nfound, Store store) {
   LineFile& file = inputOn(inunit);
+  const bool uptoComment = nreq > nmax;
   nfound = 0;
-  std::string rec = nextDataLine(file, label, ARRAYWIDTH);
+  const std::string* raw = &nextDataRecord(file, label);
+  std::string rec = columns(*raw, ARRAYWIDTH);
   std::size_t start = static_cast<std::size_t>(SKPLBL(logf, filnam, std::string_view(rec).substr(0, LINEWIDTH), label)) + 1;
   for (;;) {
+    warnIfCut(logf, filnam, file, label, *raw, start);
     std::size_t bang = rec.find('!', start);
     std::string_view data = std::string_view(rec).substr(start, bang == std::string::npos ? std::string::npos : bang - start);
     int count = 0;
@@ -104,12 +147,14 @@ bool RADATA(Kind kind, int inunit, const std::string& filnam, int logf, std::str
       int room = nmax - nfound;
       int take = count < room ? count : room;
       if (take < count) {
+        if (uptoComment) tooMany(logf, filnam, label, nmax);
         writeLine(logf, " Warning in file: " + field12(filnam) + " ,more values than room in array: " +
                             std::string(label) + "; the rest of the line is ignored");
       }
       ListReader reader(data, file.name(), file.lineNumber(), what(label));
       store(reader, nfound, take);
       nfound += take;
+      if (nfound == nmax && uptoComment && moreValuesFollow(file)) tooMany(logf, filnam, label, nmax);
       if (nfound == nmax || nfound >= nreq) return true;
     }
     // The next line: blank lines are passed over, a comment line ends the array.
@@ -120,7 +165,8 @@ bool RADATA(Kind kind, int inunit, const std::string& filnam, int logf, std::str
       ANALIN(*next, blank, comment);
       if (blank) continue;
       if (comment) return nfound > 0;
-      rec = columns(*next, ARRAYWIDTH);
+      raw = next;
+      rec = columns(*raw, ARRAYWIDTH);
       start = 0;
       break;
     }

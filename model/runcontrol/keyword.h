@@ -37,7 +37,11 @@ double RSDOUR(int inunit, const std::string& filnam, int logf, std::string_view 
               float upper);
 
 // 1 to nmax reals in [lower, upper], until a comment line (which is
-// consumed) or nmax values; returns the number found.
+// consumed) or nmax values; returns the number found. More values than nmax,
+// on the line that fills the array or on a line after it that holds no
+// keyword, are refused naming the array.
+// Array lines are read as 120 columns; the log warns of a line that holds
+// more beyond them.
 int RADOUR(int inunit, const std::string& filnam, int logf, std::string_view label, float lower,
            float upper, double* values, int nmax);
 // At least nreq reals in [lower, upper] (no further line is read once nreq

@@ -220,13 +220,13 @@ TEST(Rdcrpd, RangesAndLabelsAreTheToolkits) {
     EXPECT_NE(r.outcome.console.find(c.message), std::string::npos) << r.outcome.console;
   }
 
-  // A table of more than 15 pairs: the numbers beyond stand where the next
-  // key should.
+  // A table of more than 15 pairs is refused by its own name, not by the
+  // key after it, where its numbers beyond stand.
   std::string longTable = "  CFTB =\n";
   for (int k = 0; k < 16; ++k) longTable += "   " + std::to_string(0.1 * k) + "  1.00\n";
   Read r = readCrp(replaced(fixture("detailed.crp"), "  CFTB =\n", longTable));
   EXPECT_EQ(r.outcome.code, EXIT_STOPPED);
-  EXPECT_NE(r.outcome.log.find("cannot read parameter: IDSL"), std::string::npos) << r.outcome.log;
+  EXPECT_EQ(r.outcome.log, " Fatal error in file: DETAILED.CRP, the array CFTB holds more than 30 values\n");
 }
 
 TEST(Rdcrpd, MissingFileIsLoggedWithItsFullName) {

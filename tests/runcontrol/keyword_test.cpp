@@ -107,7 +107,10 @@ TEST(Keyword, EdgeCasesOfTheGrammar) {
       {"array over lines, comment consumed", "X = 1 2 3\n\n4 5\n* end\nNEXT = 'abc'\n", reals("X", 10, 0), "5: 1 2 3 4 5 | abc", 0},
       {"fixed count reached, next line not read", "X = 1 2\n3\nNEXT = 'abc'\n", reals("X", 10, 3), "3: 1 2 3 | abc", 0},
       {"fixed count not reached", "X = 1 2\n* end\n", reals("X", 10, 3), "", 1},
-      {"capacity reached", "X = 1 2\n3 4\nNEXT = 'abc'\n", reals("X", 3, 0), "3: 1 2 3 | abc", 0},
+      {"capacity reached, next line not read", "X = 1 2\n3\nNEXT = 'abc'\n", reals("X", 3, 0), "3: 1 2 3 | abc", 0},
+      {"capacity reached, comment line not read", "X = 1 2 3\n* end\nNEXT = 'abc'\n", reals("X", 3, 0), "3: 1 2 3 | abc", 0},
+      {"more values than the capacity on a line", "X = 1 2\n3 4\nNEXT = 'abc'\n", reals("X", 3, 0), "", 1},
+      {"more values than the capacity on the next line", "X = 1 2 3\n\n4\nNEXT = 'abc'\n", reals("X", 3, 0), "", 1},
       {"commas without spaces are one item", "X = 1,2,3\n* end\nNEXT = 'abc'\n", reals("X", 10, 0), "1: 1 | abc", 0},
       {"data part ends at !", "X = 1 2 ! 3 4\n5\n* end\nNEXT = 'abc'\n", reals("X", 10, 0), "3: 1 2 5 | abc", 0},
       {"array runs into the next key", "X = 1 2 3\nNEXT = 'abc'\n", reals("X", 10, 0), "", 2},
@@ -127,14 +130,28 @@ TEST(Keyword, EdgeCasesOfTheGrammar) {
   }
 }
 
+// What stands beyond column 120 is not read; the log names the line that
+// lost values, but not one whose rest is a comment.
 TEST(Keyword, ArrayArrayLinesAre120ColumnsWide) {
-  std::string line = "X =" + std::string(100, ' ') + "7" + std::string(16, ' ') + "8\n";  // 8 in column 121
-  double v[5] = {};
-  int n = 0;
-  Outcome o = onFile(line + "* end\n", [&] { n = RADOUR(IN, FIL, LOG, "X", 0, 10, v, 5); });
-  EXPECT_EQ(o.code, 0);
-  EXPECT_EQ(n, 1);
-  EXPECT_EQ(v[0], 7);
+  const std::string line = "X =" + std::string(100, ' ') + "7" + std::string(16, ' ') + "8\n";  // 8 in column 121
+  const std::string remark = "X =" + std::string(100, ' ') + "7 ! a remark" + std::string(10, ' ') + "8\n";
+  for (const bool cut : {true, false}) {
+    const std::string& first = cut ? line : remark;
+    double v[5] = {};
+    int n = 0;
+    Outcome o = onFile("* table\n" + first + " 9" + std::string(120, ' ') + "10\n* end\n",
+                       [&] { n = RADOUR(IN, FIL, LOG, "X", 0, 10, v, 5); });
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(v[0], 7);
+    EXPECT_EQ(v[1], 9);
+    std::string warnings;
+    if (cut) {
+      warnings = " Warning in file: VADO.KEY     ,line     2 of array X is cut at column 120; what stands beyond it is not read\n";
+    }
+    warnings += " Warning in file: VADO.KEY     ,line     3 of array X is cut at column 120; what stands beyond it is not read\n";
+    EXPECT_EQ(o.log, warnings);
+  }
 }
 
 TEST(Keyword, JumpsSearchFromTheTopAndSkipComments) {
@@ -209,14 +226,23 @@ TEST(Keyword, MessagesOnConsoleAndLog) {
   }
 }
 
-TEST(Keyword, ExtraValuesBeyondCapacityAreIgnoredWithAWarning) {
+// A fixed-count read takes what it needs: the rest of the line that fills
+// its capacity is ignored with a warning. A read up to the comment line
+// refuses an array longer than its capacity, naming it, wherever the values
+// beyond stand.
+TEST(Keyword, ValuesBeyondTheCapacity) {
   double v[3] = {};
-  int n = 0;
-  Outcome o = onFile("X = 1 2\n3 4 5\nNEXT = 'x'\n", [&] { n = RADOUR(IN, FIL, LOG, "X", 0, 10, v, 3); });
+  Outcome o = onFile("X = 1 2\n3 4 5\nNEXT = 'x'\n", [&] { RFDOUR(IN, FIL, LOG, "X", 0, 10, v, 3, 3); });
   EXPECT_EQ(o.code, 0);
-  EXPECT_EQ(n, 3);
   EXPECT_EQ(v[2], 3);
   EXPECT_EQ(o.log, " Warning in file: VADO.KEY     ,more values than room in array: X; the rest of the line is ignored\n");
+
+  for (const char* text : {"X = 1 2\n3 4 5\n* end\n", "X = 1 2 3\n4\n* end\n"}) {
+    Outcome refused = onFile(text, [&] { RADOUR(IN, FIL, LOG, "X", 0, 10, v, 3); });
+    EXPECT_EQ(refused.code, 1) << text;
+    EXPECT_EQ(refused.log, " Fatal error in file: VADO.KEY    , the array X holds more than 3 values\n") << text;
+    EXPECT_EQ(refused.console, refused.log + "Check log file\n") << text;
+  }
 }
 
 TEST(Keyword, TextArraysAndLineClasses) {
