@@ -28,6 +28,8 @@ void closeOutput(IRRSTATE& st) {
 void startRun(VadoState& s, IRRSTATE& st) {
   const SUBRUN& sub = s.runset.SUBRUNS[s.clock.IRUN];
   st.fix.NIRG = 0;
+  // A run replaces the scheduling files of an earlier run of its name.
+  st.WRITTEN.fill(0);
   if (trimmed(sub.IRGFIL).empty()) {
     s.irrday.FLFIXIRG = 0;
     return;
@@ -108,12 +110,20 @@ void writeSchedule(const VadoState& s, IRRSTATE& st) {
   const CLOCK& c = s.clock;
   const std::string& outfil = s.runset.SUBRUNS[c.IRUN].OUTFIL;
   if (st.OUTOPEN == 0) {
-    const std::string ext = std::string(".SC") + static_cast<char>('0' + s.cropcal.ICROP);
+    const int icrop = s.cropcal.ICROP;
+    const std::string name = fullFileName(s.runset.PATH, outfil, std::string(".SC") + static_cast<char>('0' + icrop));
     st.OUTUNIT = FINDUNIT(38);
-    OutFile& out = openOutput(st.OUTUNIT, fullFileName(s.runset.PATH, outfil, ext), s.outset.STATUS);
-    out.line("*OUTNAM   DATE       ID DEPTH*");
-    out.line("*         dd/mm/yyyy    mm   *");
-    out.line("*<======><=============><====>");
+    if (st.WRITTEN[icrop] != 0) {
+      // Scheduling after the crop's end goes on in the file that the crop's
+      // end closed; its records stay.
+      appendOutput(st.OUTUNIT, name);
+    } else {
+      OutFile& out = openOutput(st.OUTUNIT, name, s.outset.STATUS);
+      out.line("*OUTNAM   DATE       ID DEPTH*");
+      out.line("*         dd/mm/yyyy    mm   *");
+      out.line("*<======><=============><====>");
+      st.WRITTEN[icrop] = 1;
+    }
     st.OUTOPEN = 1;
   }
   int month = 0, day = 0;

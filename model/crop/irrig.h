@@ -13,6 +13,7 @@ struct IRRSTATE {
   int COUNTER = 0;    // task 3 calls since the last scheduled irrigation, fixed irrigation days not counted
   int OUTUNIT = 0;    // unit of the crop's scheduling output file
   int OUTOPEN = 0;    // 1 while it is open
+  Arr<int, 3> WRITTEN;  // per crop position: 1 once this run has written its file
   std::string line;   // record buffer of the output file
 };
 

@@ -12,9 +12,9 @@
 
 namespace vado {
 
-bool OutFile::open(const std::string& path) {
+bool OutFile::open(const std::string& path, bool append) {
   discard();
-  f_ = std::fopen(path.c_str(), "wb");
+  f_ = std::fopen(path.c_str(), append ? "ab" : "wb");
   if (f_ == nullptr) return false;
   std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
   name_ = path;
@@ -91,6 +91,16 @@ std::string normalStatus(std::string_view status) {
   return s;
 }
 
+OutFile& openOn(Unit& u, const std::string& path, bool append) {
+  auto file = std::make_unique<OutFile>();
+  if (!file->open(path, append)) {
+    throw ModelStop("Output file can not be created: VADO stopped !", EXIT_STOPPED,
+                    " VADO can not create the output file " + path);
+  }
+  u.out = std::move(file);
+  return *u.out;
+}
+
 }  // namespace
 
 int FINDUNIT(int start) {
@@ -124,13 +134,13 @@ OutFile& openOutput(int unit, const std::string& path, std::string_view status) 
                       " File " + path + " exists already and CTYPE = 2 asks for new files");
     }
   }
-  auto file = std::make_unique<OutFile>();
-  if (!file->open(path)) {
-    throw ModelStop("Output file can not be created: VADO stopped !", EXIT_STOPPED,
-                    " VADO can not create the output file " + path);
-  }
-  u.out = std::move(file);
-  return *u.out;
+  return openOn(u, path, false);
+}
+
+OutFile& appendOutput(int unit, const std::string& path) {
+  Unit& u = unitAt(unit);
+  closeUnit(unit);
+  return openOn(u, path, true);
 }
 
 LineFile& inputOn(int unit) {

@@ -23,7 +23,9 @@ class OutFile {
   // Closes without a check: the owner's close, or the stop, has reported.
   ~OutFile() { discard(); }
 
-  bool open(const std::string& path);
+  // Creates the file or replaces its contents; with `append` the records go
+  // after those it holds.
+  bool open(const std::string& path, bool append = false);
   // Flushes and closes; a failure stops the model.
   void close();
   // Closes without a check (the file is given up).
@@ -63,6 +65,11 @@ LineFile& openInput(int unit, const std::string& path);
 // "OLD" create it or replace its contents. Trailing blanks of the status are
 // ignored, case too.
 OutFile& openOutput(int unit, const std::string& path, std::string_view status);
+
+// Opens an output file again that the model wrote and closed before, for
+// records after those it holds (status "OLD", position "APPEND"); a file that
+// is gone is created.
+OutFile& appendOutput(int unit, const std::string& path);
 
 LineFile& inputOn(int unit);
 OutFile& outputOn(int unit);

@@ -519,6 +519,30 @@ TEST(ScheduledIrrigation, ACropWithoutSchedulingFileIsNotScheduled) {
   EXPECT_FALSE(f.dir.exists("RESULT.SC2"));
 }
 
+// Scheduling that goes on after the crop's end (the period starting on bare
+// soil) writes on in the file that the end closed: the crop's records stay,
+// under one header.
+TEST(ScheduledIrrigation, AfterTheCropsEndItsFileGoesOn) {
+  Field f;
+  f.scheduling(capText(ALWAYS));
+  const Outcome o = f.run([&] {
+    f.task(TASKINIT);
+    f.task(TASKRATE);
+    for (int d = 1; d <= 3; ++d) f.day();  // 12 April
+    f.task(TASKCLOSE);
+    // Bare soil: no crop day counts.
+    for (int d = 1; d <= 4; ++d) {  // 16 April
+      f.s->cropcal.DAYCRP = 0;
+      f.day();
+    }
+  });
+  ASSERT_EQ(o.code, 0) << o.console << o.log;
+  std::vector<std::string> expected = SCHEADER;
+  expected.push_back("RESULT   12/04/2001  12    10");
+  expected.push_back("RESULT   16/04/2001   0    10");
+  EXPECT_EQ(linesOf(f.dir.read("RESULT.SC1")), expected);
+}
+
 // Each crop position writes its own file. A crop that matured gets no end
 // task: its file is closed when the next crop starts, so that a later run
 // with the same output name replaces it whole.
