@@ -141,9 +141,11 @@ void METEO(VadoState& s, MeteoState& m) {
   INTERCEPTION(md.GRAI, s.irrday.GIRD, s.irrday.ISUAS, crop.LAI, crop.COFAB, m.INTC, md.NRAI,
                md.NIRD);
 
-  // Angstrom coefficients of the station's latitude.
-  const double A = 0.4885 - sp(0.0052) * run.LAT;
-  const double B = 0.1563 + sp(0.0074) * run.LAT;
+  // Angstrom coefficients of the station's distance from the equator: the
+  // same on both hemispheres (south of about 21 S the slope would turn
+  // negative and count clear days as overcast).
+  const double A = 0.4885 - sp(0.0052) * std::fabs(run.LAT);
+  const double B = 0.1563 + sp(0.0074) * std::fabs(run.LAT);
 
   // Potential rates, mm/d.
   double ETSOIL = 0.0, ETDRY = 0.0, ETWET = 0.0;

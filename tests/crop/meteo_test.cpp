@@ -403,3 +403,26 @@ TEST(Meteo, PotentialRatesOfTheModel) {
     EXPECT_NEAR(f.s().metday.PEVA, c.PEVA, 1e-4) << c.what;
   }
 }
+
+// A clear winter day at Alice Springs (23.8 S, 546 m), 15 July (day 196):
+// 15915 kJ/m2 of 23.065 MJ/m2 at the top of the atmosphere. The Angstrom
+// coefficients of 23.8 degrees from the equator (A 0.3647, B 0.3324) give a
+// relative sunshine of 0.978, so a net long-wave loss of 7.34 MJ/m2/d; by
+// hand from the Penman-Monteith terms (TAV 12 C, 0.6 kPa, 2 m/s, the 12 cm
+// reference crop, RSC 70 s/m) the dry canopy transpires 0.871 mm/d by
+// radiation and 1.998 mm/d by the air's dryness, 2.869 mm/d. Coefficients
+// of the signed latitude would count the day as overcast (n/N 0, 4.04 mm/d).
+TEST(Meteo, SouthernLatitudesSeeTheirClearDays) {
+  Field f;
+  f.dir().write("WAG.003", weather(15, 7, 15915, 4.0, 20.0, 0.6, 2.0, 0, -99.9));
+  f.s().runset.SWETR = 0;
+  f.s().runset.LAT = -23.8;
+  f.s().runset.ALT = 546.0;
+  f.s().cropsoil.RSC = 70.0;
+  f.s().cropsoil.SWCF = 1;
+  f.s().cropsoil.CF = 1.0;
+  f.crop(2);
+  Outcome o = f.day(15, 7);
+  ASSERT_EQ(o.code, 0) << o.console;
+  EXPECT_NEAR(f.s().metday.ATMDEM, 0.2869, 0.01 * 0.2869);
+}
