@@ -97,7 +97,14 @@ void WLEVBAL(const DRESET& dre, const PROFIL& profil, const NODES& nodes, double
   double qsupp = 0.0, qout = 0.0;
   if (smax < 1.0e-7) {
     if (smax < -0.1) STOP("WLEVBAL: error algorithm for sw falling dry");
+    // The system falls dry: the storage ends at zero, so what the step left
+    // flows out and what it lacked is supplied beyond the capacity.
     qsupp = wsc;
+    if (smax < 0.0) {
+      qsupp -= smax / DT;
+    } else {
+      qout = smax / DT;
+    }
     dra.WST = 0.0;
     WLS = zb;
   } else if (smax < wstsup) {

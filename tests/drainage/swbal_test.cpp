@@ -248,12 +248,22 @@ TEST(Wlevbal, AutomaticWeirHoldsItsTargetOrOverflows) {
 
 TEST(Wlevbal, FallingDryOverflowAndMissingPeriod) {
   Step s("DITCH.DRE");
-  // A nearly empty system that loses more than it has falls dry at the bottom.
+  // A nearly empty system that loses more than it has and its supply of
+  // 0.2 cm/d gives falls dry at the bottom; the deficit is booked as supply,
+  // so that the storage change is what came in minus what went out.
   s.at(-149.99);
+  const double before = s.sys.dra.WST;
   s.run(100.0, 0.01, -0.5);
   EXPECT_EQ(s.sys.dra.WST, 0.0);
   EXPECT_EQ(s.sys.WLS, -150.0);
-  EXPECT_NEAR(s.bal.CQSUPP, 0.2 * 0.01, 1e-15);
+  EXPECT_GT(s.bal.CQSUPP, 0.2 * 0.01);
+  EXPECT_NEAR(0.0 - before, -0.5 * 0.01 + s.bal.CQSUPP - s.bal.CQOUT, 1e-15);
+  // Left with less than 1e-7 cm it falls dry too; the rest flows out.
+  s.at(-149.99);
+  const double rest = 5.0e-8;
+  s.run(100.0, 0.01, -(s.sys.dra.WST + 0.2 * 0.01 - rest) / 0.01);
+  EXPECT_EQ(s.sys.dra.WST, 0.0);
+  EXPECT_NEAR(s.bal.CQOUT, rest, 1e-15);
   s.at(-149.99);
   expectStop([&] { s.run(100.0, 1.0, -0.5); }, "WLEVBAL: error algorithm for sw falling dry");
   // Inflow above the capacity at 100 cm: 0.0432 * 220^1.5 = 141 cm/d.
