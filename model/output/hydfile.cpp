@@ -35,17 +35,19 @@ constexpr Edit F7_6{'F', 7, 6};
 constexpr Edit F7_4{'F', 7, 4};
 constexpr Edit F7_2{'F', 7, 2};
 
-// A pressure head as G8.3. That field holds no negative head: its fixed form
-// leaves four of its eight columns to the number, its exponent form needs
-// ten with the sign. A head that it would show as asterisks, which the
-// consuming models could not read, is written in the same eight columns with
-// as many decimals as fit, up to three, and beyond that as E8.2.
-void putHead(std::string& out, double h) {
-  std::string field = fmtG(h, 8, 3);
-  for (int d = 3; d >= 0 && field.find('*') != std::string::npos; --d) field = fmtF(h, 8, d);
-  if (field.find('*') != std::string::npos) field = fmtE(h, 8, 2);
+// A value in a field of w columns. A value that the field's edit would show
+// as asterisks, which the consuming models could not read, is written in the
+// same w columns with as many decimals as fit, up to d, and beyond that in
+// an exponent form.
+void putFitting(std::string& out, std::string field, double value, int w, int d) {
+  for (int k = d; k >= 0 && field.find('*') != std::string::npos; --k) field = fmtF(value, w, k);
+  if (field.find('*') != std::string::npos) field = fmtE(value, w, std::max(w - 6, 1));
   out += field;
 }
+
+// The temperatures of a run without heat flow: the model's mark of a
+// missing value.
+constexpr double NO_TEMPERATURE = -99.9;
 
 // Writes the records of one call, formatted or unformatted. A record's
 // leading values stand on its first line; the list that follows fills the
@@ -98,9 +100,11 @@ class HydWriter {
       if (e.kind == 'I') {
         putI(line_, std::llround(value_[k]), e.w);
       } else if (e.kind == 'H') {
-        putHead(line_, value_[k]);
+        // A pressure head as G8.3, which holds no negative head of four
+        // digits or more.
+        putFitting(line_, fmtG(value_[k], e.w, e.d), value_[k], e.w, e.d);
       } else {
-        putF(line_, value_[k], e.w, e.d);
+        putFitting(line_, fmtF(value_[k], e.w, e.d), value_[k], e.w, e.d);
       }
     }
     file_.line(line_);
@@ -192,7 +196,8 @@ void header(HydWriter& w, const VadoState& s, int NRLEVS, const Arr<double, MACP
 
   if (pesticide) {
     w.begin(8);
-    for (int i = 1; i <= p.NUMNOD; ++i) w.put(TEMPI[i], F8_4);
+    const bool heat = run.SWHEA == 1;
+    for (int i = 1; i <= p.NUMNOD; ++i) w.put(heat ? TEMPI[i] : NO_TEMPERATURE, F8_4);
     w.end();
   }
 }
@@ -248,7 +253,8 @@ void interval(HydWriter& w, VadoState& s, const BALTOT& bal, int NRLEVS, bool pe
     w.put(crop.LAI, F7_4);
     w.put(s.metday.TAV, F7_2);
     w.list(8);
-    for (int i = 1; i <= p.NUMNOD; ++i) w.put(nodes.TSOIL[i], F8_4);
+    const bool heat = s.runset.SWHEA == 1;
+    for (int i = 1; i <= p.NUMNOD; ++i) w.put(heat ? nodes.TSOIL[i] : NO_TEMPERATURE, F8_4);
     w.end();
   }
 }
@@ -259,7 +265,7 @@ void hydFile(int& flag, int& unit, const std::string& name, const char* ext, boo
              bool unformatted, VadoState& s, const BALTOT& bal, int NRLEVS,
              const Arr<double, MACP>& TEMPI) {
   if (flag == 0) {
-    HydWriter w(openSimFile(unit, 72, s.runset.PATH, name, ext, s.outset.STATUS), unformatted);
+    HydWriter w(openSimFile(unit, 72, s, name, ext), unformatted);
     header(w, s, NRLEVS, TEMPI, pesticide);
     flag = 1;
     return;

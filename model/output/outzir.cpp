@@ -9,8 +9,8 @@ namespace vado {
 void OUTZIR(SIMFILES& files, VadoState& s) {
   OUTSET& out = s.outset;
   if (files.FLZIR == 0) {
-    OutFile& file = openSimFile(out.UNZIR, 74, s.runset.PATH, out.ZIRNAM, ".ZIR", out.STATUS);
-    writeSimHeader(file, s.runset.PATH, out.ZIRNAM, ".ZIR", "irrigations");
+    OutFile& file = openSimFile(out.UNZIR, 74, s, out.ZIRNAM, ".ZIR");
+    writeSimHeader(file, s, out.ZIRNAM, ".ZIR", "irrigations");
     files.FLZIR = 1;
   }
   const CLOCK& c = s.clock;

@@ -31,8 +31,8 @@ void OUTZTE(SIMFILES& files, VadoState& s, const Arr<double, MACP>& TEMPI) {
   OUTSET& out = s.outset;
   const int NUMNOD = s.profil.NUMNOD;
   if (files.FLZTE == 0) {
-    OutFile& file = openSimFile(out.UNZTE, 76, s.runset.PATH, out.ZTENAM, ".ZTE", out.STATUS);
-    writeSimHeader(file, s.runset.PATH, out.ZTENAM, ".ZTE", "soil temperature profiles");
+    OutFile& file = openSimFile(out.UNZTE, 76, s, out.ZTENAM, ".ZTE");
+    writeSimHeader(file, s, out.ZTENAM, ".ZTE", "soil temperature profiles");
     // The initial profile, with the top compartment's temperature for the air.
     temperatures(file, s.clock, NUMNOD, TEMPI[1], TEMPI);
     files.FLZTE = 1;

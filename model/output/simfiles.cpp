@@ -4,25 +4,30 @@
 
 namespace vado {
 
-OutFile& openSimFile(int& unit, int start, std::string_view PATH, std::string_view name,
-                     std::string_view ext, std::string_view status) {
-  const std::string path = fullFileName(PATH, name, ext);
-  // A restarted run keeps the file that an earlier run of the simulation
-  // opened: opening it again would lose that run's records, and with status
-  // "NEW" it would stop the model on the file the model itself has written.
-  if (unit != 0 && isOpen(unit) && outputOn(unit).name() == path) return outputOn(unit);
-  unit = FINDUNIT(start);
-  return openOutput(unit, path, status);
+std::string simFileName(const VadoState& s, std::string_view name) {
+  std::string base = trimmed(name);
+  if (s.runset.FLCONT == 0 && s.clock.IRUN > 1) base += "_" + std::to_string(s.clock.IRUN);
+  return base;
 }
 
-void writeSimHeader(OutFile& file, std::string_view PATH, std::string_view name,
-                    std::string_view ext, std::string_view content) {
-  // The folder is right-justified in 50 characters; one that is longer is
-  // written whole.
-  std::string folder = trimmed(PATH);
+OutFile& openSimFile(int& unit, int start, const VadoState& s, std::string_view name, std::string_view ext) {
+  // A run that restarts at the simulation start writes a file of its own;
+  // the earlier run's file is complete.
+  if (unit != 0 && isOpen(unit)) closeUnit(unit);
+  unit = FINDUNIT(start);
+  return openOutput(unit, fullFileName(s.runset.PATH, simFileName(s, name), ext), s.outset.STATUS);
+}
+
+void writeSimHeader(OutFile& file, const VadoState& s, std::string_view name, std::string_view ext,
+                    std::string_view content) {
+  // The folder is right-justified in 50 characters, the name left-justified
+  // in 12; one that is longer is written whole.
+  std::string folder = trimmed(s.runset.PATH);
   if (folder.size() < 50) folder.insert(0, 50 - folder.size(), ' ');
+  std::string base = simFileName(s, name) + std::string(ext);
+  if (base.size() < 12) base.resize(12, ' ');
   file.line("* Filename     : ");
-  file.line(folder + shortFileName(name, ext));
+  file.line(folder + base);
   file.line(std::string("* FileContent  : ") + std::string(content));
   file.line("* ProducerId   :     ");
   file.line("* ProducerDate :");

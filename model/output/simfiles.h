@@ -11,10 +11,12 @@ namespace vado {
 
 // The whole-simulation files that hand the water and heat regime to a
 // nutrient model or a pesticide model. Each is opened on its writer's first
-// call, receives the records of every run one after the other and is closed
-// by the main program after the last run; their units are in OUTSET. The soil
-// module keeps the flags and clears them when it fully initialises a run (the
-// first run, and every run when the runs do not follow each other in time).
+// call; when the runs follow each other in time it receives the records of
+// every run one after the other, when they restart at the simulation start
+// every run writes a file of its own. The last is closed by the main program
+// after the last run; their units are in OUTSET. The soil module keeps the
+// flags and clears them when it fully initialises a run (the first run, and
+// every run when the runs do not follow each other in time).
 struct SIMFILES {
   int FLZFO = 0;  // formatted hydrological file .ZFO or .TFO has its header
   int FLZUN = 0;  // unformatted hydrological file .ZUN or .TUN has its header
@@ -47,17 +49,21 @@ void OUTZTE(SIMFILES& files, VadoState& s, const Arr<double, MACP>& TEMPI);
 // call writes the file's header lines first.
 void OUTZIR(SIMFILES& files, VadoState& s);
 
-// The file PATH + name + ext of a whole-simulation writer whose flag is 0:
-// opened with `status` on the first free even unit from `start`, which is
-// stored in `unit`. When the unit already holds this file, because the runs
-// restart at the simulation start and an earlier run opened it, the file
-// stays open and the new run's records follow those of the earlier runs.
-OutFile& openSimFile(int& unit, int start, std::string_view PATH, std::string_view name,
-                     std::string_view ext, std::string_view status);
+// The base name of a whole-simulation file in the present run: `name`
+// itself, and in the later runs of a simulation whose runs restart at its
+// start (FLCONT = 0) `name` followed by "_" and the run's number, so that
+// every run writes a whole file of its own (HYDRO.ZFO, HYDRO_2.ZFO, ...).
+std::string simFileName(const VadoState& s, std::string_view name);
+
+// The file PATH + simFileName + ext of a whole-simulation writer whose flag
+// is 0, opened with the output status on the first free even unit from
+// `start`, which is stored in `unit`. A file that an earlier run left open on
+// the unit is closed first.
+OutFile& openSimFile(int& unit, int start, const VadoState& s, std::string_view name, std::string_view ext);
 
 // The five header lines of .ZTE and .ZIR: the file name (PATH right-justified
 // in 50 characters, the name left-justified in 12) and what the file holds.
-void writeSimHeader(OutFile& file, std::string_view PATH, std::string_view name,
-                    std::string_view ext, std::string_view content);
+void writeSimHeader(OutFile& file, const VadoState& s, std::string_view name, std::string_view ext,
+                    std::string_view content);
 
 }  // namespace vado

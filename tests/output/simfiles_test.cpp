@@ -32,6 +32,12 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+std::string rep(int n, const std::string& field) {
+  std::string t;
+  for (int k = 0; k < n; ++k) t += field;
+  return t;
+}
+
 // Ten compartments of 1, 1, 2, 2, 5, 5, 5, 5, 10 and 10 cm in two layers of
 // closed-form retention curves with n = 2 (m = 1/2): layer 1 (compartments
 // 1-4) theta_r 0, theta_s 0.5, alpha 0.01/cm; layer 2 (5-10) theta_r 0.1,
@@ -50,6 +56,9 @@ struct Field {
     s.runset.PATH = dir.folder();
     s.runset.SSDNR = 32, s.runset.SSYEAR = 2001;
     s.runset.ESDNR = 59, s.runset.ESYEAR = 2002;
+    s.runset.FLCONT = 1;
+    s.runset.SWHEA = 1;
+    s.clock.IRUN = 1;
     s.outset.PERIOD = 10;
     s.outset.ZFONAM = "HYDRO   ";
     s.outset.ZUNNAM = "HYDRO   ";
@@ -228,21 +237,58 @@ TEST(HydrologicalFile, PesticideFormSetsSoilCoverOnOutputDays) {
   }
 }
 
+// Without heat flow the pesticide form writes the model's mark of a missing
+// value, -99.9, for the initial and the daily soil temperatures.
+TEST(HydrologicalFile, PesticideFormWithoutHeatMarksTheTemperaturesMissing) {
+  Field f;
+  f.s.outset.SWZFO = 2;
+  f.s.runset.SWHEA = 0;
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  f.closeFiles();
+  const std::vector<std::string> rows = lines(f.dir.read("HYDRO.TFO"));
+  ASSERT_EQ(rows.size(), 22u);
+  EXPECT_EQ(rows[11], rep(8, " -99.9000"));
+  EXPECT_EQ(rows[12], " -99.9000 -99.9000");
+  EXPECT_EQ(rows[20], "  0.5000  1.5000   12.30" + rep(8, " -99.9000"));
+  EXPECT_EQ(rows[21], " -99.9000 -99.9000");
+}
+
+// Values that their field's edit cannot hold (a negative runoff as F7.6, a
+// flux of 1000 m/d or 1e6 m/d as F7.5) are written in the same width with
+// fewer decimals, or in an exponent form, never as asterisks.
+TEST(HydrologicalFile, ValuesBeyondTheirEditKeepTheirFieldWidth) {
+  Field f;
+  f.s.outset.SWZFO = 1;
+  f.bal.IRUNO = -0.1;  // -0.0001 m/d over the 10 days
+  f.bal.INQ[1] = -1.0e6;  // 1000 m/d downwards
+  f.bal.INQ[2] = -1.0e9;  // 1e6 m/d
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
+  f.closeFiles();
+  const std::vector<std::string> rows = lines(f.dir.read("HYDRO.ZFO"));
+  ASSERT_EQ(rows.size(), 18u);
+  EXPECT_EQ(rows[11], "    40. .003000 .000300 .000300 .000000 .000500 .000800 -.00010  1.0550  0.0025");
+  EXPECT_EQ(rows[16].substr(0, 24), " 1000.00 0.1E+07 0.00150");
+}
+
 // A run that restarts at the simulation start (the soil module clears the
-// flag) keeps the file that the first run opened, even when output files
-// must be new, and writes its own header after the first run's records.
-TEST(HydrologicalFile, ARestartedRunContinuesTheFileWithItsOwnHeader) {
+// flag) writes a whole file of its own, named with its number, even when
+// output files must be new; the first run's file is complete and closed.
+TEST(HydrologicalFile, ARestartedRunWritesAFileOfItsOwn) {
   Field f;
   f.s.outset.SWZFO = 1;
   f.s.outset.STATUS = "NEW    ";
+  f.s.runset.FLCONT = 0;
   OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
   OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
   const int unit = f.s.outset.UNZFO;
   f.files.FLZFO = 0;
+  f.s.clock.IRUN = 2;
   f.s.nodes.THETA[1] = 0.25;
   EXPECT_NO_THROW(OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI));
+  EXPECT_FALSE(isOpen(unit) && outputOn(unit).name().find("HYDRO.ZFO") != std::string::npos);
   OUTZFO(f.files, f.s, f.bal, 0, f.TEMPI);
-  EXPECT_EQ(f.s.outset.UNZFO, unit);
   f.closeFiles();
   const std::string run1 = PERIODS + "       10        2        0\n" + LAYERS +
                            "    40. .003000 .000300 .000300 .000000 .000500 .000800 .000100  1.0550  0.0025\n" +
@@ -250,7 +296,8 @@ TEST(HydrologicalFile, ARestartedRunContinuesTheFileWithItsOwnHeader) {
   std::string run2 = run1;
   run2.replace(run2.find("   0.4500   0.4400"), 9, "   0.2500");
   run2.replace(run2.find(" 0.45000 0.44000"), 8, " 0.25000");
-  EXPECT_EQ(f.dir.read("HYDRO.ZFO"), run1 + run2);
+  EXPECT_EQ(f.dir.read("HYDRO.ZFO"), run1);
+  EXPECT_EQ(f.dir.read("HYDRO_2.ZFO"), run2);
 }
 
 namespace {
@@ -647,4 +694,139 @@ TEST(WholeSimulationFiles, NoIrrigationNoIrrigationFile) {
   InFolder here(dir.path());
   ASSERT_EQ(VADO(*modules), 99);
   EXPECT_FALSE(dir.exists("data/IRRIG.ZIR"));
+}
+
+// Runs that restart at the simulation start (two runs of 2001) write a set
+// of whole files each: one header and the records of its run, the first run
+// under the names of the key file, the second with "_2" added. The second
+// run repeats the first, so its files hold the same records.
+TEST(WholeSimulationFiles, RunsThatRestartWriteASetOfFilesEach) {
+  TempDir dir;
+  twoYears(dir, {{"ESRUN   = 31 12 2002", "ESRUN   = 31 12 2001"},
+                 {"SWZFO   = 0", "SWZFO   = 1\nZFONAM  = 'HYDRO'"},
+                 {"SWZUN   = 0", "SWZUN   = 2\nZUNNAM  = 'HYDRO'"},
+                 {"SWZTE   = 0", "SWZTE   = 1\nZTENAM  = 'TEMPS'"},
+                 {"SWZIR   = 0", "SWZIR   = 1\nZIRNAM  = 'IRRIG'"}});
+  auto modules = std::make_unique<Recording>();
+  {
+    InFolder here(dir.path());
+    ASSERT_EQ(VADO(*modules), 99) << dir.read("VADO207d.LOG");
+  }
+  for (int unit : modules->units) EXPECT_FALSE(isOpen(unit)) << unit;
+  const std::size_t N = dataRows(dir.read("data/RESULT1.WBA")).size();
+  ASSERT_GT(N, 30u);
+  ASSERT_EQ(dataRows(dir.read("data/RESULT2.WBA")).size(), N);
+  for (const char* run : {"", "_2"}) {
+    SCOPED_TRACE(std::string("run ") + (run[0] == 0 ? "1" : "2"));
+    const std::string base = std::string("data/HYDRO") + run;
+    const std::vector<std::string> zfo = lines(dir.read(base + ".ZFO"));
+    ASSERT_EQ(zfo.size(), 9 + 5 * N);
+    EXPECT_EQ(zfo[0], "     2001     2001       0.     365.      10.");
+    // Only the first line holds the simulation period: one header.
+    for (std::size_t k = 1; k < zfo.size(); ++k) EXPECT_NE(zfo[k], zfo[0]) << k;
+    // Every record after it is an output day of the run, in time order.
+    double before = 0;
+    for (std::size_t k = 0; k < N; ++k) {
+      const double tcum = numbers(zfo[9 + 5 * k])[0];
+      EXPECT_GT(tcum, before);
+      before = tcum;
+    }
+    EXPECT_EQ(before, 10.0 * N);  // output every 10 days
+    EXPECT_EQ(readUnformatted(dir.read(base + ".TUN")).records.size(), 10 + 6 * N);
+    const std::vector<std::string> zte = lines(dir.read(std::string("data/TEMPS") + run + ".ZTE"));
+    ASSERT_EQ(zte.size(), 5 + 1 + N);
+    EXPECT_EQ(zte[1].substr(zte[1].size() - 12), run[0] == 0 ? "TEMPS.ZTE   " : "TEMPS_2.ZTE ");
+    const std::vector<std::string> zir = lines(dir.read(std::string("data/IRRIG") + run + ".ZIR"));
+    ASSERT_EQ(zir.size(), 7u);
+    EXPECT_EQ(zir[5], "'IRRIGATION' 2001 100   100     0.015     0.200");
+    EXPECT_EQ(zir[6], "'IRRIGATION' 2001 105   105     0.015     0.200");
+  }
+  EXPECT_EQ(dir.read("data/HYDRO.ZFO"), dir.read("data/HYDRO_2.ZFO"));
+  EXPECT_EQ(dir.read("data/HYDRO.TUN"), dir.read("data/HYDRO_2.TUN"));
+  EXPECT_FALSE(dir.exists("data/HYDRO_1.ZFO"));
+}
+
+namespace {
+
+// The fields of a formatted record line by the widths of their edits (one
+// blank and the edit's width): each must hold a number and nothing else.
+std::vector<double> fields(const std::string& line, const std::vector<int>& widths) {
+  std::vector<double> v;
+  std::size_t at = 0;
+  for (int w : widths) {
+    if (at >= line.size()) break;
+    const std::string field = line.substr(at, static_cast<std::size_t>(w));
+    at += static_cast<std::size_t>(w);
+    EXPECT_EQ(field[0], ' ') << line;
+    const std::size_t first = field.find_first_not_of(' ');
+    std::size_t used = 0;
+    EXPECT_NE(first, std::string::npos) << line;
+    if (first == std::string::npos) continue;
+    v.push_back(std::stod(field.substr(first), &used));
+    EXPECT_EQ(first + used, field.size()) << "field '" << field << "' of\n" << line;
+  }
+  EXPECT_EQ(at, line.size()) << line;
+  return v;
+}
+
+std::vector<int> widths(int n, int w) { return std::vector<int>(static_cast<std::size_t>(n), w); }
+
+}  // namespace
+
+// A field flooded from the surface water in February of both years (its
+// level 5 cm above the surface, extended drainage into a ditch) takes water
+// from it: the runoff is negative. The hydrological file of either form holds
+// no asterisks, and every record reads back with the widths of its edits,
+// the runoff rates agreeing with the increments of .INC.
+TEST(WholeSimulationFiles, AFloodedFieldWritesItsNegativeRunoffInTheFieldWidths) {
+  const std::string flood =
+      "ALTCU  = 0.0\nRSRO   = 0.5\nNRSRF  = 1\n"
+      "* LEV SWDTYP L ZBOTDR GWLINF RDRAIN RINFI RENTRY REXIT WIDTHR TALUDR\n"
+      "    1      0 100.0 -100.0 -200.0 100.0 150.0 0.8 0.8 100.0 0.66\n"
+      "* End of the level table\nSWSRF  = 2\nSWSEC  = 1\n* day month WLS\n"
+      "  1  1 -50.0\n  1  2   5.0\n 28  2   5.0\n  1  3 -50.0\n 31 12 -50.0\n* End of file\n";
+  for (int form : {1, 2}) {
+    SCOPED_TRACE(form == 1 ? "nutrient form" : "pesticide form");
+    TempDir dir;
+    twoYears(dir, {{"SWDRA   = 0", "SWDRA   = 2"},
+                   {"SWVAP   = 0", "SWVAP   = 0\nSWDRF   = 0\nSWSWB   = 0"},
+                   {"''     'BOTTOM'", "'FLOOD' 'BOTTOM'"},
+                   {"''     'BOTTOM'", "'FLOOD' 'BOTTOM'"},
+                   {"SWZFO   = 0", "SWZFO   = " + std::to_string(form) + "\nZFONAM  = 'HYDRO'"}});
+    dir.write("data/FLOOD.DRE", flood);
+    auto modules = std::make_unique<ModelModules>();
+    {
+      InFolder here(dir.path());
+      ASSERT_EQ(VADO(*modules), 99) << dir.read("VADO207d.LOG");
+    }
+    std::vector<std::string> inc = dataRows(dir.read("data/RESULT1.INC"));
+    const std::size_t run1 = inc.size();
+    for (const std::string& r : dataRows(dir.read("data/RESULT2.INC"))) inc.push_back(r);
+    const std::vector<std::string> hyd = lines(dir.read(form == 1 ? "data/HYDRO.ZFO" : "data/HYDRO.TFO"));
+    const std::size_t header = form == 1 ? 9 : 10, perDay = form == 1 ? 6 : 7;
+    ASSERT_EQ(hyd.size(), header + perDay * inc.size());
+    for (std::size_t k = 0; k < header; ++k) fields(hyd[k], widths(8, 9));
+    const int rates = form == 1 ? 7 : 9;  // the F7.6 fields of the top record
+    int negative = 0;
+    double before = 0;
+    for (std::size_t k = 0; k < inc.size(); ++k) {
+      const std::size_t r = header + perDay * k;
+      std::vector<int> top = {7};
+      for (int j = 0; j < rates + 2; ++j) top.push_back(8);
+      const std::vector<double> t = fields(hyd[r], top);
+      fields(hyd[r + 1], widths(8, 9));  // heads
+      for (std::size_t j = 2; j <= 5; ++j) fields(hyd[r + j], widths(10, 8));  // contents, uptake, fluxes, drainage
+      if (form == 2) fields(hyd[r + 6], {8, 8, 8, 9, 9, 9, 9});  // cover, LAI, air and soil temperatures
+      ASSERT_EQ(t.size(), top.size());
+      // The runoff rate of the interval against its total in .INC (columns 40-47).
+      const double tcum = t[0];
+      const double days = tcum - (k >= run1 ? std::max(before, 365.0) : before);
+      const double runoff = std::stod(inc[k].substr(39, 8));
+      EXPECT_NEAR(t[rates] * days * 100, runoff, 5e-6 * days * 100 + 5e-4 + 1e-9) << hyd[r];
+      negative += runoff < -0.01;
+      before = tcum;
+    }
+    EXPECT_GE(negative, 2);
+    for (const std::string& l : hyd) EXPECT_EQ(l.find('*'), std::string::npos) << l;
+  }
 }
