@@ -19,8 +19,9 @@ namespace {
 // Exponent of the water content in the tortuosity of diffusion, a
 // single-precision constant.
 constexpr double EXPDIF = sp(2.33);
-// Amounts and concentrations below this (mg/cm3) count as none.
-constexpr double NEGLIGIBLE = 1.0e-6;
+// The successive substitution on the isotherm starts at least from this
+// concentration (mg/cm3), and a smaller one takes its secant capacity.
+constexpr double CLOWEST = 1.0e-6;
 // Successive substitution on the Freundlich isotherm; when it has not settled
 // after this many rounds (strong sorption with an exponent well above 1 makes
 // it oscillate), bisection finds the concentration.
@@ -47,7 +48,7 @@ double concentration(const SLTSET& slt, double m, double w, double a, double sta
   if (!(w + a > 0.0)) return 0.0;
   if (linearSorption(slt)) return m / (a + w);
   const double p = slt.FREXP;
-  double c = std::max(start, NEGLIGIBLE);
+  double c = std::max(start, CLOWEST);
   for (int k = 0; k < MAXSUBST; ++k) {
     const double next = m / (a * std::pow(c / slt.CREF, p - 1.0) + w);
     const bool settled = std::fabs(next - c) < 0.001 * next;
@@ -76,7 +77,7 @@ double concentration(const SLTSET& slt, double m, double w, double a, double sta
 // unit of a: 1 for linear sorption.
 double sorptionFactor(const SLTSET& slt, double c) {
   if (linearSorption(slt)) return 1.0;
-  return std::pow(std::max(c, NEGLIGIBLE) / slt.CREF, slt.FREXP - 1.0);
+  return std::pow(std::max(c, CLOWEST) / slt.CREF, slt.FREXP - 1.0);
 }
 
 // Decomposition rate coefficient of node i (1/d): the potential rate reduced
@@ -89,6 +90,63 @@ double decomposition(const SLTSET& slt, int SWHEA, double tsoil, double theta, i
   double fw = 1.0;
   if (slt.RTHETA > 0.0) fw = std::min(1.0, std::pow(theta / slt.RTHETA, slt.BEXP));
   return ft * slt.DECPOT * fw * slt.FDEPTH[L];
+}
+
+// What node i gives in the step to the water win (cm) of concentration cin
+// that runs down the crack walls above the crack water level, mg/cm2 (a
+// negative amount takes solute from it).
+double wallExchange(const PROFIL& p, const NODES& nodes, const SoilState& soil, int i, double win,
+                    double cin) {
+  if (!(nodes.Z[i] > soil.WLCRACK)) return 0.0;
+  return (soil.CMLW[i] - cin) * win * p.DIFDES * p.DZ[i];
+}
+
+// The factor, at most 1, on all the wall exchanges of the step so that
+// neither the crack water nor any node gives more than it holds.
+double wallFactor(const PROFIL& p, const NODES& nodes, const SoilState& soil, double win, double cin) {
+  double factor = 1.0, sum = 0.0;
+  for (int i = 1; i <= p.NUMNOD; ++i) {
+    const double e = wallExchange(p, nodes, soil, i, win, cin);
+    sum += e;
+    const double held = std::max(0.0, soil.CMSY[i] * p.DZ[i]);
+    if (e > held) factor = std::min(factor, held / e);
+  }
+  const double crackHeld = std::max(0.0, soil.VCRACK * soil.slt.CCRACK + soil.slt.EXCRACK);
+  if (-sum > crackHeld) factor = std::min(factor, crackHeld / -sum);
+  return factor;
+}
+
+// The largest step for which the explicit scheme stays stable and keeps the
+// concentrations within those that entered: for each node
+// 0.5 DZ2 theta / (Deff + 0.5 |q| DZ), with Deff = |Q(i)| LDIS / theta + Dd
+// the dispersion and diffusion (the diffusion evaluated once, at the bottom
+// boundary) and q the larger flux across its two boundaries. Without
+// dispersion this is the Courant limit |q| DT <= theta DZ, without flow the
+// diffusion limit. Never above DTMAX nor below 0.001 d.
+double stableStep(const PROFIL& p, const HYDPAR& hyd, const NODES& nodes, const SoilState& soil) {
+  const SLTSET& slt = soil.slt;
+  const int numnod = p.NUMNOD;
+  double thb;
+  if (numnod > 1) {
+    thb = soil.DZFRUP[numnod] * nodes.THETA[numnod - 1] + soil.DZFRDN[numnod - 1] * nodes.THETA[numnod];
+  } else {
+    thb = nodes.THETA[1];
+  }
+  const double thsat = hyd.THSAT[nodes.LAYER[numnod]];
+  const double ddif = slt.DDIF * std::pow(thb, EXPDIF) / (thsat * thsat);
+  double dtsolu = p.DTMAX;
+  for (int i = 1; i <= numnod; ++i) {
+    const double theta = nodes.THETA[i];
+    if (!(theta > 0.0)) {
+      dtsolu = 0.0;
+      break;
+    }
+    const double dz = p.DZ[i];
+    const double deff = std::max(1.0e-8, std::fabs(nodes.Q[i]) * slt.LDIS / theta + ddif);
+    const double q = std::max(std::fabs(nodes.Q[i]), std::fabs(nodes.Q[i + 1]));
+    dtsolu = std::min(dtsolu, 0.5 * dz * dz * theta / (deff + 0.5 * q * dz));
+  }
+  return std::max(dtsolu, 0.001);
 }
 
 }  // namespace
@@ -203,17 +261,20 @@ void SOLUTE(VadoState& s, SoilState& soil) {
   slt.CDRAINW = slt.CDRAIN;
   const double cdrain = slt.CDRAINW;
 
-  // Rain that falls on the matrix and all irrigation reach the surface pool;
-  // rain that falls into the cracks reaches the crack water below.
-  bal.SAMPND += ((1.0 - crarea) * met.RAIFLX * slt.CPRE + met.NIRD * s.irrday.CIRR) * dt;
+  // Rain and irrigation reach the surface pool where they fall on the
+  // matrix, the crack water below where they fall into the cracks.
+  const double supplied = (met.RAIFLX * slt.CPRE + met.NIRD * s.irrday.CIRR) * dt;
+  bal.SAMPND += (1.0 - crarea) * supplied;
 
-  // The pool mixes with the water that leaves it into the soil and the cracks.
+  // The pool mixes with the water that leaves it, into the matrix (the
+  // surface flux already holds only the matrix's share) and into the cracks.
+  const double infiltrated = qtop < -1.0e-6 ? -qtop * dt : 0.0;
   double ftop = 0.0;
   slt.CTOP = 0.0;
-  if (qtop < -1.0e-6) {
-    slt.CTOP = bal.SAMPND / (nodes.POND - qtop * dt + pondcr);
-    ftop = (1.0 - crarea) * qtop * slt.CTOP * dt;
-    bal.SAMPND += ftop - pondcr * slt.CTOP;
+  if (infiltrated + pondcr > 0.0) {
+    slt.CTOP = bal.SAMPND / (nodes.POND + infiltrated + pondcr);
+    ftop = -infiltrated * slt.CTOP;
+    bal.SAMPND -= (infiltrated + pondcr) * slt.CTOP;
   }
 
   // Crack water: what entered in the step mixes with what the cracks held.
@@ -221,19 +282,19 @@ void SOLUTE(VadoState& s, SoilState& soil) {
   // until water comes.
   double win = 0.0, cin = 0.0;
   if (cracks) {
-    const double rainin = met.RAIFLX * crarea * dt;
-    const double entering = rainin * slt.CPRE + pondcr * slt.CTOP + slt.EXCRACK;
+    const double fallen = crarea * supplied + pondcr * slt.CTOP;
     const double held = soil.VCRACK + (soil.QDRAR + soil.QCRACK) * dt;
     if (held > 1.0e-5) {
-      slt.CCRACK = (slt.CCRACK * soil.VCRACKM1 + entering) / held;
+      slt.CCRACK = (slt.CCRACK * soil.VCRACKM1 + fallen + slt.EXCRACK) / held;
       slt.EXCRACK = 0.0;
     } else {
-      slt.EXCRACK = slt.CCRACK * soil.VCRACKM1 + entering;
+      slt.EXCRACK += slt.CCRACK * soil.VCRACKM1 + fallen;
       slt.CCRACK = 0.0;
     }
-    win = rainin + pondcr;
-    cin = win > 1.0e-7 ? (rainin * slt.CPRE + pondcr * slt.CTOP) / win : 0.0;
+    win = crarea * (met.RAIFLX + met.NIRD) * dt + pondcr;
+    cin = win > 1.0e-7 ? fallen / win : 0.0;
   }
+  const double wall = cracks ? wallFactor(p, nodes, soil, win, cin) : 0.0;
 
   double fup = ftop;  // amount through the node's upper boundary, positive upward
   double sdra = 0.0;  // drained solute of the step, mg/cm2/d
@@ -248,6 +309,10 @@ void SOLUTE(VadoState& s, SoilState& soil) {
     // Convection, dispersion and diffusion through the lower boundary, with
     // the boundary values interpolated between the node centres; the term
     // 0.5 DT v2 makes up for the dispersion that the explicit step lacks.
+    // Where the dispersion falls short of half the velocity times the node
+    // distance, the interpolated concentration would overshoot behind a
+    // front: the step then disperses as upwind differencing does, which
+    // keeps every concentration within those that entered.
     double flow;
     if (i < numnod) {
       const double cb = soil.DZFRUP[i + 1] * c + soil.DZFRDN[i] * soil.CMLW[i + 1];
@@ -256,9 +321,9 @@ void SOLUTE(VadoState& s, SoilState& soil) {
       const double v = thb > 0.0 ? std::fabs(q) / thb : 0.0;
       const double thsat = hyd.THSAT[L];
       const double ddif = slt.DDIF > 0.0 ? slt.DDIF * std::pow(thb, EXPDIF) / (thsat * thsat) : 0.0;
-      flow = (cb * q + thb * (ddif + slt.LDIS * v + 0.5 * dt * v * v) * (soil.CMLW[i + 1] - c) /
-                           nodes.DISNOD[i + 1]) *
-             dt;
+      const double distance = nodes.DISNOD[i + 1];
+      const double disp = std::max(ddif + slt.LDIS * v + 0.5 * dt * v * v, 0.5 * v * distance);
+      flow = (cb * q + thb * disp * (soil.CMLW[i + 1] - c) / distance) * dt;
     } else {
       // Water from below brings the saturated zone's concentration.
       const double q = nodes.Q[numnod + 1];
@@ -296,22 +361,17 @@ void SOLUTE(VadoState& s, SoilState& soil) {
     bal.SQDRA += rdra * dt;
     sdra += rdra;
 
-    // Exchange with the water that runs down the crack walls above its level.
-    double e = 0.0;
-    if (cracks && nodes.Z[i] > soil.WLCRACK) {
-      e = (c - cin) * win * p.DIFDES * dz;
-      slt.EXCRACK += e;
-    }
+    // Exchange with the water that runs down the crack walls; the crack
+    // water receives it at the next step.
+    const double e = cracks ? wall * wallExchange(p, nodes, soil, i, win, cin) : 0.0;
+    slt.EXCRACK += e;
 
+    // The amounts are kept as they are, however small, so that the balance
+    // holds; a node whose amount is not above 0 carries no concentration.
     double& cmsy = soil.CMSY[i];
     cmsy += (flow - fup - e) / dz - (rdec + (rrot + rdra) / dz + rmob) * dt +
             soil.QCRIN[i] * slt.CCRACK * dt / dz;
-    if (cmsy < NEGLIGIBLE) {
-      cmsy = 0.0;
-      nodes.CML[i] = 0.0;
-    } else {
-      nodes.CML[i] = concentration(slt, cmsy, theta, slt.KF * bdens * fmob, c);
-    }
+    nodes.CML[i] = cmsy > 0.0 ? concentration(slt, cmsy, theta, slt.KF * bdens * fmob, c) : 0.0;
 
     if (immobile) {
       double& cim = soil.CIM[i];
@@ -319,12 +379,7 @@ void SOLUTE(VadoState& s, SoilState& soil) {
       const double rdim = (1.0 - fmob) * k * (thetim * cim + sorbed(slt, bdens, cim));
       bal.DECTOT += rdim * dt * dz;
       cisy += (rmob - rdim) * dt;
-      if (cisy < NEGLIGIBLE) {
-        cisy = 0.0;
-        cim = 0.0;
-      } else {
-        cim = concentration(slt, cisy / (1.0 - fmob), thetim, slt.KF * bdens, cim);
-      }
+      cim = cisy > 0.0 ? concentration(slt, cisy / (1.0 - fmob), thetim, slt.KF * bdens, cim) : 0.0;
     }
     fup = flow;
   }
@@ -345,27 +400,7 @@ void SOLUTE(VadoState& s, SoilState& soil) {
   bal.SAMCRA = soil.VCRACK * slt.CCRACK + slt.EXCRACK;
   bal.SAMAQ = slt.CDRAIN * slt.POROS * slt.HAQUIF;
 
-  // Stability of the next step: dispersion and the diffusion at the bottom
-  // boundary against each node's storage; never above DTMAX nor below 0.001 d.
-  double thb;
-  if (numnod > 1) {
-    thb = soil.DZFRUP[numnod] * nodes.THETA[numnod - 1] + soil.DZFRDN[numnod - 1] * nodes.THETA[numnod];
-  } else {
-    thb = nodes.THETA[1];
-  }
-  const double thsat = hyd.THSAT[nodes.LAYER[numnod]];
-  const double ddif = slt.DDIF * std::pow(thb, EXPDIF) / (thsat * thsat);
-  double dtsolu = p.DTMAX;
-  for (int i = 1; i <= numnod; ++i) {
-    const double theta = nodes.THETA[i];
-    if (!(theta > 0.0)) {
-      dtsolu = 0.0;
-      break;
-    }
-    const double deff = std::max(1.0e-8, std::fabs(nodes.Q[i]) * slt.LDIS / theta + ddif);
-    dtsolu = std::min(dtsolu, 0.5 * p.DZ[i] * p.DZ[i] * theta / deff);
-  }
-  s.clock.DTSOLU = std::max(dtsolu, 0.001);
+  s.clock.DTSOLU = stableStep(p, hyd, nodes, soil);
 }
 
 void SLTBAL(VadoState& s, SoilState& soil) {

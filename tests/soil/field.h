@@ -12,7 +12,8 @@
 
 // A field of the reference soil run by the soil module's own time step with
 // the real boundary routines and the model's clock, day by day: the column,
-// its bottom option and its weather are set by the test.
+// its bottom option and its weather are set by the test, and with
+// s.runset.SWSOLU = 1 the solute settings in soil.slt before the start.
 namespace fieldtest {
 
 using namespace vado;
@@ -98,7 +99,7 @@ class Field {
  private:
   void start() {
     timer.TIMER(TASKINIT, s);
-    INITSOL(s.profil, s.hydpar, 0, s.clock.T, s.clock.DT, 0, s.nodes, soil);
+    INITSOL(s.profil, s.hydpar, s.runset.SWSOLU, s.clock.T, s.clock.DT, 0, s.nodes, soil);
   }
 };
 

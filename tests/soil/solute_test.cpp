@@ -15,6 +15,7 @@
 #include "soil/bocobot.h"
 #include "soil/initsol.h"
 #include "soil/soil.h"
+#include "field.h"
 #include "soiltest.h"
 
 using namespace vado;
@@ -54,6 +55,15 @@ double solbal(const BALTOT& b) {
 // Bulk density of the reference soil (theta_s 0.42, no organic matter).
 const double BDENS = (1.0 - 0.42) / 0.37;
 
+// The settings of a solute file that switches sorption, decomposition,
+// immobile water and the reservoir off.
+void switchedOff(SLTSET& slt) {
+  slt.FREXP = slt.CREF = 1.0;
+  slt.RTHETA = 0.5;
+  slt.HAQUIF = 100.0;
+  slt.POROS = 1.0;
+}
+
 // A column of `numnod` nodes of `dz` cm of the reference soil at one head,
 // with the solute settings of a file that switches everything off; the test
 // sets the settings, the initial concentrations and the step's fluxes
@@ -80,10 +90,7 @@ struct Column {
       p.HI[i] = h;
       slt.CMLI[i] = c;
     }
-    slt.FREXP = slt.CREF = 1.0;
-    slt.RTHETA = 0.5;
-    slt.HAQUIF = 100.0;
-    slt.POROS = 1.0;
+    switchedOff(slt);
   }
   // The initial state; call after the settings are in place.
   void start() { INITSOL(p, s.hydpar, 1, 0.0, 0.01, LOG, nodes, soil); }
@@ -289,21 +296,137 @@ TEST(Solute, ConservativeTracerFollowsTheAdvectionDispersionSolution) {
   EXPECT_NEAR(exact, v * tEnd, 1.0);  // near the convective front q t / theta
 }
 
+TEST(Solute, StepInputBreaksThroughAsTheFluxInletSolutionSays) {
+  // Water of 1 mg/cm3 enters a 200 cm column of 1 cm nodes free of solute
+  // at 1 cm/d, with a dispersion length of 1 cm, in the steps the scheme
+  // allows. The outflow, at the bottom node's concentration, reaches half
+  // the inflow's when the flux-averaged solution for a flux-type inlet,
+  // C = 0.5 erfc((L - v t) / (2 sqrt(D t))) + 0.5 exp(v L / D) erfc((L + v t) / (2 sqrt(D t))),
+  // does at L = 200 cm, v = q / theta and D = LDIS v.
+  Column col(200, 1.0, -100, 0.0);
+  col.slt.LDIS = 1.0;
+  col.slt.CPRE = 1.0;
+  col.start();
+  col.flux(-1.0);
+  col.s.metday.RAIFLX = 1.0;
+  const double v = 1.0 / col.nodes.THETA[1], d = 1.0 * v, L = 200.0;
+  auto exact = [&](double t) {
+    const double s = 2.0 * std::sqrt(d * t);
+    return 0.5 * std::erfc((L - v * t) / s) + 0.5 * std::exp(v * L / d) * std::erfc((L + v * t) / s);
+  };
+  double lo = 1.0, hi = 100.0;
+  while (hi - lo > 1e-6) ((exact(0.5 * (lo + hi)) < 0.5) ? lo : hi) = 0.5 * (lo + hi);
+  const double t50 = 0.5 * (lo + hi);
+
+  double t = 0, dt = 0.01, before = 0, model = 0;
+  while (model == 0 && t < 100) {
+    col.step(dt);
+    const double c = col.nodes.CML[200];
+    if (c >= 0.5) model = t + dt * (0.5 - before) / (c - before);
+    before = c;
+    t += dt;
+    dt = col.s.clock.DTSOLU;
+  }
+  EXPECT_NEAR(t50, L / v, 1.0);
+  EXPECT_NEAR(model, t50, 0.1);
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-12 * col.bal.SQPREC);
+}
+
+TEST(SoluteRun, WithoutDispersionConcentrationsStayWithinThoseThatEntered) {
+  // Neither dispersion nor diffusion: rain of 1 mg/cm3 at 1 cm/d on 50 cm of
+  // 0.5 cm nodes free of solute over a water table at 50 cm, in the model's
+  // steps of up to 0.5 d. The step bound keeps the explicit scheme within
+  // the Courant limit and the step disperses at least as upwind differencing
+  // does: every concentration stays within 0 .. 1.
+  fieldtest::Field f(100, 0.5, 1);
+  f.s.profil.DTMAX = 0.5;
+  f.s.runset.SWSOLU = 1;
+  SLTSET& slt = f.soil.slt;
+  slt.CPRE = 1.0;
+  switchedOff(slt);
+  f.levelTable({1, -50});
+  f.hydrostatic(-50);
+  f.weather(0.0, 1.0);
+  double highest = 0, lowest = 0;
+  for (int d = 0; d < 60; ++d) {
+    f.day([&] {
+      for (int i = 1; i <= 100; ++i) {
+        highest = std::max(highest, f.s.nodes.CML[i]);
+        lowest = std::min(lowest, f.s.nodes.CML[i]);
+      }
+    });
+  }
+  EXPECT_LE(highest, 1.0 + 1e-9);
+  EXPECT_GT(f.s.nodes.CML[100], 0.9);  // the front has passed the whole column
+  EXPECT_GE(lowest, 0.0);
+  EXPECT_NEAR(solbal(f.soil.bal), 0.0, 1e-9 * f.soil.bal.SQPREC);
+}
+
+TEST(SoluteRun, ClayWithCracksKeepsItsSoluteBalance) {
+  // 80 cm of a shrinking clay in 2 cm nodes over free drainage: a dry spring
+  // opens cracks, then 40 mm of rain at 1 mg/cm3 every tenth day, part of it
+  // falling into the cracks and running down their walls, which exchange
+  // solute with the matrix. Over the year the crack water never holds a
+  // negative amount, and the solute balance closes to 1e-4 of what came in.
+  fieldtest::Field f(40, 2.0, 7);
+  soiltest::readLayer(f.s.hydpar, 1, soiltest::closedForm(0.01, 0.55, 5, 0.01, 0.5, 1.3, 0.02));
+  PROFIL& p = f.s.profil;
+  p.SWCRACK = 1;
+  p.SHRINA = 0.7;
+  p.MOISR1 = 1.0;
+  p.MOISRD = 0.1;
+  p.GEOMF = 3;
+  p.DIAMPOL = 20;
+  p.RAPCOEF = 0.1;
+  p.THETCR[1] = 0.50;
+  p.ZNCRACK = -5;
+  p.DIFDES = 0.1;
+  f.s.runset.SWSOLU = 1;
+  SLTSET& slt = f.soil.slt;
+  slt.CPRE = 1.0;
+  slt.LDIS = 1.0;
+  switchedOff(slt);
+  f.hydrostatic(-80);
+  double lowest = 0, highest = 0;
+  for (int d = 1; d <= 365; ++d) {
+    const bool rain = d > 100 && d % 10 == 0;
+    f.weather(rain ? 0.0 : 0.3, rain ? 4.0 : 0.0);
+    f.day([&] {
+      lowest = std::min({lowest, f.soil.bal.SAMCRA, f.soil.slt.CCRACK});
+      highest = std::max(highest, f.soil.bal.SAMCRA);
+    });
+  }
+  const BALTOT& b = f.soil.bal;
+  EXPECT_GT(b.SQPREC, 90.0);
+  EXPECT_GT(highest, 0.1);  // the cracks took solute
+  EXPECT_GT(b.SQRAP, 0.0);
+  EXPECT_GT(lowest, -1e-15);  // rounding
+  EXPECT_LT(std::fabs(solbal(b)), 1e-4 * b.SQPREC);
+  EXPECT_LT(std::fabs(f.balanceError()), 1e-3);
+}
+
 TEST(Solute, StableStep) {
   // Three nodes of 2 cm, the last in a layer saturated at 0.38; water
-  // contents 0.3, 0.25, 0.2 and a dispersion length of 2 cm. Diffusion from
-  // the boundary water content between the last two nodes, 0.225, and the
-  // bottom layer's saturated content: Dd = DDIF 0.225^2.33 / 0.38^2 = 0.2143
-  // for DDIF = 1. Each node allows 0.5 dz2 theta / Deff with
-  // Deff = |q| LDIS / theta + Dd; the step is at most DTMAX and at least 0.001 d.
+  // contents 0.3, 0.25, 0.2. Diffusion from the boundary water content
+  // between the last two nodes, 0.225, and the bottom layer's saturated
+  // content: Dd = DDIF 0.225^2.33 / 0.38^2 for DDIF = 1. Each node allows
+  // 0.5 dz2 theta / (Deff + 0.5 q dz), with Deff = |Q(i)| LDIS / theta + Dd
+  // and q the larger flux across the node's two boundaries (none below node
+  // 3): without dispersion the Courant limit theta dz / q (Deff is at least
+  // 1e-8), without flow the diffusion limit 0.5 dz2 theta / Dd. The step is
+  // at most DTMAX and at least 0.001 d.
+  const double dd = std::pow(0.225, 2.3299999237060547) / (0.38 * 0.38);
   struct Case {
-    double ddif, q1, q2, q3, dtsolu;
+    double ddif, ldis, q1, q2, q3, dtsolu;
   };
   const Case cases[] = {
-      {1.0, -1.0, -0.5, -0.2, 0.08719707611192776},  // node 1: 0.6 / (6.667 + 0.2143)
-      {1.0, 0.0, -0.5, -0.2, 0.11864372184342024},   // node 2: 0.5 / (4 + 0.2143)
-      {0.0, 0.0, 0.0, 0.0, 0.5},                     // no dispersion: DTMAX
-      {1.0, -500.0, 0.0, 0.0, 0.001},                // the floor
+      {1.0, 2.0, -1.0, -0.5, -0.2, 0.6 / (2.0 / 0.3 + dd + 1.0)},  // node 1
+      {1.0, 2.0, 0.0, -0.5, -0.2, 0.5 / (4.0 + dd + 0.5)},         // node 2
+      {0.0, 0.0, -3.0, -0.5, -0.2, 0.6 / (1e-8 + 3.0)},            // Courant, node 1
+      {0.0, 0.0, 0.0, 0.5, -1.0, 0.4 / (1e-8 + 1.0)},              // Courant, node 3
+      {10.0, 2.0, 0.0, 0.0, 0.0, 0.4 / (10.0 * dd)},               // diffusion, node 3
+      {0.0, 2.0, 0.0, 0.0, 0.0, 0.5},                              // no flow, no diffusion: DTMAX
+      {1.0, 2.0, -500.0, 0.0, 0.0, 0.001},                         // the floor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dtsolu);
@@ -313,13 +436,14 @@ TEST(Solute, StableStep) {
     col.p.BOTCOM[2] = 3;
     readLayer(col.s.hydpar, 2, closedForm(0.02, 0.38));
     col.slt.DDIF = c.ddif;
-    col.slt.LDIS = 2.0;
+    col.slt.LDIS = c.ldis;
     col.start();
     const double theta[] = {0.3, 0.25, 0.2};
     for (int i = 1; i <= 3; ++i) col.nodes.THETA[i] = theta[i - 1];
     col.nodes.Q[1] = c.q1;
     col.nodes.Q[2] = c.q2;
     col.nodes.Q[3] = c.q3;
+    col.nodes.Q[4] = 0.0;
     col.step(0.001);
     EXPECT_NEAR(col.s.clock.DTSOLU, c.dtsolu, 1e-12);
   }
@@ -374,7 +498,8 @@ TEST(Solute, ConcentrationFromTheAmount) {
       {0.5, 1.0005, 1.0, 0.3},  // within 0.001 of 1: linear, no iteration
       {0.5, 0.8, 2.0, 0.3},     // Freundlich, by successive substitution
       {100.0, 5.0, 1.0, 50.0},  // substitution oscillates: strong sorption with a high exponent
-      {0.5, 0.8, 2.0, 5e-7},    // negligible: nothing left
+      {0.5, 0.8, 2.0, 5e-9},    // however small, the amount keeps its concentration
+      {0.5, 0.8, 2.0, -1e-12},  // an amount not above 0 carries none
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kf << " " << c.frexp << " " << c.amount);
@@ -387,12 +512,11 @@ TEST(Solute, ConcentrationFromTheAmount) {
     col.soil.CMSY[1] = c.amount;
     col.step(0.01);
     const double cml = col.nodes.CML[1];
-    if (c.amount < 1e-6) {
+    EXPECT_EQ(col.soil.CMSY[1], c.amount);
+    if (c.amount <= 0) {
       EXPECT_EQ(cml, 0.0);
-      EXPECT_EQ(col.soil.CMSY[1], 0.0);
       continue;
     }
-    EXPECT_EQ(col.soil.CMSY[1], c.amount);
     if (std::fabs(c.frexp - 1) < 0.001) {
       EXPECT_DOUBLE_EQ(cml, c.amount / (c.kf * BDENS + theta));
     } else {
@@ -542,6 +666,120 @@ TEST(Solute, CrackWater) {
   EXPECT_NEAR(col.bal.SAMCRA, 0.0, 1e-15);
   EXPECT_NEAR((soil.CMSY[1] - cmsy1) * 2.0, held + 0.3 * 2.0 * 0.02 * dt, 1e-15);
   EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+}
+
+TEST(Solute, TheCrackShareOfTheSurfaceIsTakenOnce) {
+  // Cracks take 30 % of the surface; rain of 2 cm/d at 0.02 mg/cm3 and
+  // irrigation of 1 cm/d at 0.1 mg/cm3 in a step of 0.1 d: the surface pool
+  // gets 70 % of their solute, the crack water 30 %.
+  Column col(5, 2.0);
+  col.start();
+  col.p.SWCRACK = 1;
+  col.slt.CPRE = 0.02;
+  col.s.metday.RAIFLX = 2.0;
+  col.s.metday.NIRD = 1.0;
+  col.s.irrday.CIRR = 0.1;
+  SoilState& soil = col.soil;
+  const double dt = 0.1, supplied = (2.0 * 0.02 + 1.0 * 0.1) * dt;
+  soil.CRAREA = 0.3;
+  soil.VCRACKM1 = 0;
+  soil.VCRACK = 0.3 * 3.0 * dt;
+  col.flux(0.0);
+  col.s.clock.QTOP = 0.0;
+  col.step(dt);
+  EXPECT_DOUBLE_EQ(col.bal.SAMPND, 0.7 * supplied);
+  EXPECT_DOUBLE_EQ(col.bal.SAMCRA, 0.3 * supplied);
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+
+  // Ponding water that moves into the cracks carries the pool's
+  // concentration, also when none infiltrates: 0.2 cm of the pond leave,
+  // 0.3 cm stay.
+  col.s.metday.RAIFLX = col.s.metday.NIRD = 0;
+  soil.PONDCR = 0.2;
+  col.nodes.POND = 0.3;
+  soil.VCRACKM1 = soil.VCRACK;
+  soil.VCRACK += 0.2;
+  const double pool = col.bal.SAMPND, cracks = col.bal.SAMCRA;
+  col.step(dt);
+  EXPECT_DOUBLE_EQ(col.slt.CTOP, pool / 0.5);
+  EXPECT_DOUBLE_EQ(col.bal.SAMPND, 0.3 * pool / 0.5);
+  EXPECT_DOUBLE_EQ(col.bal.SAMCRA, cracks + 0.2 * pool / 0.5);
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+
+  // A pond that infiltrates whole into the matrix (the surface flux holds
+  // the matrix share only) takes all its solute along.
+  soil.PONDCR = 0;
+  col.nodes.POND = 0;
+  soil.VCRACKM1 = soil.VCRACK;
+  col.s.clock.QTOP = -0.3 / dt;
+  const double m0 = col.profileAmount(), left = col.bal.SAMPND;
+  col.step(dt);
+  EXPECT_NEAR(col.bal.SAMPND, 0.0, 1e-18);
+  EXPECT_NEAR(col.profileAmount() - m0, left, 1e-15);
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+}
+
+TEST(Solute, TheCrackWallsExchangeNoMoreThanIsHeld) {
+  // Rain of 1 mg/cm3 runs down the walls of cracks in a column that holds
+  // no solute; the exchange E = (CML - Cin) Win DIFDES DZ of the five nodes
+  // would take -1 x 0.06 x 100 x 10 = -60 mg/cm2 from crack water that
+  // holds 0.06: all of it, and no more, goes to the nodes.
+  Column col(5, 2.0, -100, 0.0);
+  col.start();
+  col.p.SWCRACK = 1;
+  col.p.DIFDES = 100.0;
+  col.slt.CPRE = 1.0;
+  col.flux(0.0);
+  col.s.metday.RAIFLX = 2.0;
+  SoilState& soil = col.soil;
+  const double dt = 0.1;
+  soil.CRAREA = 0.3;
+  soil.VCRACKM1 = 0;
+  soil.VCRACK = 0.06;
+  soil.WLCRACK = -10.0;
+  col.step(dt);
+  EXPECT_NEAR(col.bal.SAMCRA, 0.0, 1e-15);
+  EXPECT_GE(col.bal.SAMCRA, 0.0);
+  for (int i = 1; i <= 5; ++i) EXPECT_NEAR(soil.CMSY[i] * 2.0, 0.06 / 5, 1e-15) << i;
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+
+  // Crack water free of solute takes from the nodes at most what they hold.
+  col.slt.CPRE = 0.0;
+  soil.VCRACKM1 = soil.VCRACK;
+  col.step(dt);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_GE(soil.CMSY[i], 0.0) << i;
+    EXPECT_NEAR(soil.CMSY[i], 0.0, 1e-15) << i;
+  }
+  EXPECT_NEAR(col.bal.SAMCRA, 0.06, 1e-15);
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-15);
+}
+
+TEST(Solute, AmountsAreKeptHoweverSmall) {
+  // A pulse of 1e-5 mg/cm3 in the top two nodes spreads as it moves down:
+  // most nodes it reaches hold less than 1e-6 mg/cm3. Every amount is kept,
+  // so the balance closes to rounding, and no concentration turns negative.
+  Column col(60, 1.0, -100, 0.0);
+  col.slt.CMLI[1] = col.slt.CMLI[2] = 1.0e-5;
+  col.slt.LDIS = 1.0;
+  col.start();
+  col.flux(-1.0);
+  const double m0 = col.profileAmount();
+  double t = 0, dt = 0.01;
+  while (t < 5 - 1e-12) {
+    dt = std::min(dt, 5 - t);
+    col.step(dt);
+    t += dt;
+    dt = col.s.clock.DTSOLU;
+  }
+  int small = 0;
+  for (int i = 1; i <= 60; ++i) {
+    EXPECT_GE(col.nodes.CML[i], 0.0) << i;
+    if (col.soil.CMSY[i] > 0 && col.soil.CMSY[i] < 1e-6) ++small;
+  }
+  EXPECT_GT(small, 20);
+  EXPECT_NEAR(col.profileAmount(), m0, 1e-6 * m0);  // hardly any has left yet
+  EXPECT_NEAR(solbal(col.bal), 0.0, 1e-12 * m0);
 }
 
 TEST(Solute, ImmobileWater) {
