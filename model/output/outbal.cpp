@@ -66,7 +66,7 @@ std::string balanceRow(const Layout& l, const char* inLabel, double in, const ch
 }  // namespace
 
 void OUTBAL(const RUNSET& runset, const CLOCK& clock, const PROFIL& profil, const NODES& nodes,
-            const BALTOT& bal, int NRLEVS) {
+            const BALTOT& bal, int NRLEVS, double VCRACK) {
   const int unit = FINDUNIT(10);
   OutFile& out = openOutput(unit, fullFileName(runset.PATH, runset.SUBRUNS[clock.IRUN].OUTFIL, ".BAL"),
                             "UNKNOWN");
@@ -99,7 +99,7 @@ void OUTBAL(const RUNSET& runset, const CLOCK& clock, const PROFIL& profil, cons
   out.line(line);
 
   const bool solutes = runset.SWSOLU == 1;
-  const double waterFinal = bal.VOLACT + nodes.POND;
+  const double waterFinal = bal.VOLACT + nodes.POND + VCRACK;
   const double soluteFinal = bal.SAMPRO + bal.SAMCRA;
   out.line("");
   line.clear();

@@ -32,7 +32,7 @@ void screenHeading(int irun) {
 }  // namespace
 
 void OUTWBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const CLOCK& clock,
-            const NODES& nodes, const BALTOT& bal) {
+            const NODES& nodes, const BALTOT& bal, double VCRACK) {
   if (files.FLWBA == 0) {
     OutFile& out = openRunFile(files.UNWBA, runset.PATH, runset.SUBRUNS[clock.IRUN].OUTFIL,
                                ".WBA", outset.STATUS);
@@ -41,7 +41,7 @@ void OUTWBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
     files.FLWBA = 1;
   }
 
-  const double dstor = bal.VOLACT + nodes.POND - bal.VOLINI;
+  const double dstor = bal.VOLACT + nodes.POND + VCRACK - bal.VOLINI;
   const double qdif = bal.CQTOPH - bal.CQTOP;
   const double lateral = bal.CQDRA + bal.CQDRAR;
   std::string row;

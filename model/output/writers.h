@@ -16,9 +16,10 @@ namespace vado {
 // clock time T.
 
 // Cumulative water balance .WBA, and the console balance lines or progress
-// line that SWSCRE chooses.
+// line that SWSCRE chooses. The change of storage counts the water in the
+// profile, the ponding water and VCRACK, the water in the cracks.
 void OUTWBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const CLOCK& clock,
-            const NODES& nodes, const BALTOT& bal);
+            const NODES& nodes, const BALTOT& bal, double VCRACK);
 
 // Water balance increments .INC: the interval totals since the last output day.
 void OUTINC(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const CLOCK& clock,
@@ -40,8 +41,9 @@ void OUTSBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
             const BALTOT& bal, double SOLBAL);
 
 // End-of-run report .BAL, written whole at the close of a run and always
-// replacing an older report. NRLEVS is the number of drainage levels.
+// replacing an older report. NRLEVS is the number of drainage levels; the
+// final water storage counts VCRACK, the water in the cracks.
 void OUTBAL(const RUNSET& runset, const CLOCK& clock, const PROFIL& profil, const NODES& nodes,
-            const BALTOT& bal, int NRLEVS);
+            const BALTOT& bal, int NRLEVS, double VCRACK);
 
 }  // namespace vado

@@ -45,7 +45,12 @@ void layersAndSolids(const PROFIL& profil, const HYDPAR& hyd, NODES& nodes, Soil
 }
 
 void initialSolute(const PROFIL& profil, NODES& nodes, SoilState& soil) {
-  const SLTSET& slt = soil.slt;
+  SLTSET& slt = soil.slt;
+  // The solute of the ponding water and the cracks of an earlier run is gone
+  // with that water.
+  soil.bal.SAMPND = 0.0;
+  slt.CCRACK = 0.0;
+  slt.EXCRACK = 0.0;
   soil.bal.SAMINI = 0.0;
   for (int i = 1; i <= profil.NUMNOD; ++i) {
     int L = nodes.LAYER[i];
@@ -173,22 +178,18 @@ void INITSOL(const PROFIL& profil, const HYDPAR& hyd, int SWSOLU, double T, doub
 
   if (SWSOLU == 1) initialSolute(profil, nodes, soil);
 
-  if (profil.SWCRACK == 1) {
-    crackConstants(profil, nodes, LOGF, soil);
-  } else {
-    soil.CRAREA = 0.0;
-    soil.QCRACK = 0.0;
-    soil.QDRAR = 0.0;
-    soil.PONDCR = 0.0;
-    for (int i = 1; i <= numnod; ++i) soil.QCRIN[i] = 0.0;
-  }
+  // The run starts with empty cracks, whatever an earlier run left in them.
+  if (profil.SWCRACK == 1) crackConstants(profil, nodes, LOGF, soil);
+  soil.CRAREA = 0.0;
+  soil.QCRACK = 0.0;
+  soil.QDRAR = 0.0;
+  soil.PONDCR = 0.0;
+  soil.VCRACK = soil.VCRACKM1 = 0.0;
+  soil.WLCRACK = 0.0;
+  for (int i = 1; i <= numnod; ++i) soil.QCRIN[i] = 0.0;
 
-  // The stored water only: the crack storage and the step's rain and
-  // irrigation take no part.
-  double vcrack = soil.VCRACK;
-  soil.VCRACK = 0.0;
+  // The stored water, without the rain and irrigation of a step.
   WATCON(profil, nodes, 0.0, 0.0, DT, soil);
-  soil.VCRACK = vcrack;
   soil.bal.VOLINI = soil.bal.VOLACT + nodes.POND;
 
   soil.GWLHIS.fill(0.0);

@@ -11,8 +11,9 @@ namespace vado {
 // layer and hydraulic parameters of every node with its hysteresis branch,
 // bulk density and solid fractions, initial heads (given, or hydrostatic with
 // an initial groundwater level), mobile fractions, conductivities and
-// capacities, initial solute amounts (SWSOLU 1), crack constants and the
-// initial water storage. T and DT are the clock's; LOGF the log unit.
+// capacities, initial solute amounts (SWSOLU 1), crack constants, empty
+// cracks and surface pool, and the initial water storage. T and DT are the
+// clock's; LOGF the log unit.
 // Needs the hydraulic functions of every layer, the bottom boundary and (with
 // solute) the solute settings in `soil`.
 void INITSOL(const PROFIL& profil, const HYDPAR& hyd, int SWSOLU, double T, double DT, int LOGF,

@@ -95,7 +95,7 @@ void ZEROCUMU(BALTOT& b) {
   b.CQD.fill(0.0);
   b.CQDRD = b.CQSUPP = b.CQOUT = 0.0;
   b.SQBOT = b.SQDRA = b.SQSUR = b.SQRAP = b.DECTOT = b.ROTTOT = b.SQPREC = b.SQIRR = 0.0;
-  b.CQTOPH = b.SAMPND = 0.0;
+  b.CQTOPH = 0.0;
 }
 
 void ZEROINTR(int NUMNOD, BALTOT& b) {

@@ -22,7 +22,8 @@ void INTEGRAL(const PROFIL& profil, int SWDRA, const CLOCK& clock, const METDAY&
               const IRRDAY& irr, double WLS, double RSRO, NODES& nodes, CROPSOIL& crop,
               SoilState& soil);
 
-// Zeroes the cumulative totals; the storages keep their values.
+// Zeroes the cumulative totals; the storages, the solute of the ponding
+// water among them, keep their values.
 void ZEROCUMU(BALTOT& bal);
 
 // Zeroes the interval totals of nodes 1 .. NUMNOD (and INQ of the bottom) and

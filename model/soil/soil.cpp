@@ -182,7 +182,7 @@ void endDay(VadoState& s, SoilState& soil) {
   if (s.irrday.GIRD > 0.0 && out.SWZIR == 1) OUTZIR(soil.sim, s);
   if (c.FLOUTPUT == 0) return;
 
-  OUTWBA(soil.out, run, out, c, s.nodes, bal);
+  OUTWBA(soil.out, run, out, c, s.nodes, bal, soil.VCRACK);
   OUTINC(soil.out, run, out, c, bal);
   if (run.SWHEA == 1) OUTTEP(soil.out, run, out, c, p, s.nodes);
   if (out.SWZTE == 1) OUTZTE(soil.sim, s, soil.TEMPI);
@@ -232,10 +232,11 @@ void endRun(VadoState& s, SoilState& soil) {
   BALTOT& bal = soil.bal;
   OUTFILES& files = soil.out;
 
-  OUTBAL(run, s.clock, s.profil, s.nodes, bal, soil.dra.NRLEVS);
+  OUTBAL(run, s.clock, s.profil, s.nodes, bal, soil.dra.NRLEVS, soil.VCRACK);
   writeFinalHeads(run.PATH, s.profil.NUMNOD, s.nodes.H);
-  // The initial storage of a run that continues this one.
-  bal.VOLINI = bal.VOLACT + s.nodes.POND;
+  // The initial storage of a run that continues this one, with the water
+  // in the cracks, which it keeps.
+  bal.VOLINI = bal.VOLACT + s.nodes.POND + soil.VCRACK;
   closeRunFile(files.UNWBA, files.FLWBA);
   closeRunFile(files.UNINC, files.FLINC);
   if (run.SWSOLU == 1) {

@@ -79,10 +79,10 @@ TEST(DateColumns, DayMonthYearAndTheRoundedClockTime) {
 TEST(WaterBalanceFile, HeaderAndRowsByteForByteUnderPathPlusOutputName) {
   OutputRun run;
   fillBalance(run);
-  OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal);
+  OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal, 0.0);
   EXPECT_EQ(run.files.FLWBA, 1);
   nextDay(run);
-  OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal);
+  OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal, 0.0);
   run.closeAll();
 
   // The blanks that pad PATH and OUTFIL do not reach the name.
@@ -117,9 +117,9 @@ TEST(WaterBalanceFile, ConsoleLinesFollowScreenSwitch) {
     fillBalance(run);
     run.outset.SWSCRE = c.swscre;
     testing::internal::CaptureStdout();
-    OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal);
+    OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal, 0.0);
     nextDay(run);
-    OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal);
+    OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal, 0.0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.console) << "SWSCRE = " << c.swscre;
     run.closeAll();
   }
@@ -130,7 +130,7 @@ TEST(WaterBalanceFile, StatusNewStopsOverAnExistingFileAndLeavesItAlone) {
   run.outset.STATUS = "NEW    ";
   run.dir.write("abc.WBA", "from an earlier run\n");
   try {
-    OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal);
+    OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal, 0.0);
     FAIL() << "a NEW file over an existing one must stop the model";
   } catch (const ModelStop& stop) {
     EXPECT_EQ(stop.exitCode(), EXIT_STOPPED);
@@ -188,7 +188,7 @@ TEST(IncrementsFile, DrainageIncrementsAddUpToTheCumulativeLateralFlux) {
   run.bal.IQDRA = 1.5;   // one interval: levels and cracks
   run.bal.IQDRAR = 0.5;
   run.nodes.GWL = 999.0;
-  OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal);
+  OUTWBA(run.files, run.runset, run.outset, run.clock, run.nodes, run.bal, 0.0);
   OUTINC(run.files, run.runset, run.outset, run.clock, run.bal);
   run.closeAll();
   const std::string wba = run.dir.read("abc.WBA");

@@ -82,7 +82,7 @@ TEST(BalanceReport, WaterAndSoluteReportByteForByte) {
   run.runset.SSDNR = 74;  // the simulation starts after the run's base date (1 March)
   run.clock.DAYNR = 1;    // the clock stands on the day after the run
   run.clock.IYEAR = 1991;
-  OUTBAL(run.runset, run.clock, run.profil, run.nodes, run.bal, 2);
+  OUTBAL(run.runset, run.clock, run.profil, run.nodes, run.bal, 2, 0.0);
   EXPECT_EQ(run.dir.read("abc.BAL"),
             "Period             : 15/03/1990 until  31/12/1990\n"
             "Depth soil profile :    7.00 cm\n"
@@ -129,7 +129,7 @@ TEST(BalanceReport, WaterOnlyWithoutDrainageReplacesAnOlderReportWhateverTheStat
   run.clock.BDAYNR = 91;  // the run starts on 1 April, after the simulation start
   run.clock.DAYNR = 91;   // and ends on 31 March of the next year
   run.clock.IYEAR = 1991;
-  OUTBAL(run.runset, run.clock, run.profil, run.nodes, run.bal, 2);
+  OUTBAL(run.runset, run.clock, run.profil, run.nodes, run.bal, 2, 0.0);
   EXPECT_EQ(run.dir.read("abc.BAL"),
             "Period             :  1/04/1990 until  31/03/1991\n"
             "Depth soil profile :    7.00 cm\n"

@@ -196,16 +196,7 @@ TEST(CrackRun, TheBalanceHoldsWhileCracksFillAndClose) {
   // long steps, then rain that ponds until the wet soil closes the cracks,
   // then evaporation again.
   fieldtest::Field f(50, 2.0, 6);
-  PROFIL& p = f.s.profil;
-  p.SWCRACK = 1;
-  p.SHRINA = 0.54;
-  p.MOISR1 = 0.4;
-  p.MOISRD = 0.07;
-  p.ZNCRACK = -1;
-  p.GEOMF = 3;
-  p.DIAMPOL = 10;
-  p.RAPCOEF = 0.5;
-  p.THETCR[1] = 0.30;
+  referenceCracks(f.s.profil);
   f.hydrostatic(-150);
   ASSERT_EQ(f.soil.NODZNC, 1);
 

@@ -192,7 +192,10 @@ TEST_F(Initsol, MobileFractionAndInitialSolute) {
   slt.FREXP = 0.9;
   slt.CREF = 2;
   for (int i = 1; i <= 4; ++i) slt.CMLI[i] = 4;
+  // Solute an earlier run left in the ponding water and the cracks is gone.
+  soil.bal.SAMPND = slt.CCRACK = slt.EXCRACK = 1;
   ASSERT_EQ(init(1).code, 0);
+  EXPECT_EQ(soil.bal.SAMPND + slt.CCRACK + slt.EXCRACK, 0);
   double s1 = soil.BDENS[1] * 0.5 * 2 * std::pow(2.0, 0.9);
   double s2 = soil.BDENS[2] * 0.5 * 2 * std::pow(2.0, 0.9);
   EXPECT_EQ(soil.CIM[1], 4);
@@ -209,26 +212,34 @@ TEST_F(Initsol, MobileFractionAndInitialSolute) {
 }
 
 TEST_F(Initsol, CrackConstants) {
-  // Without cracks the crack fluxes start at zero.
-  soil.CRAREA = soil.QCRACK = soil.QDRAR = soil.PONDCR = 1;
-  soil.QCRIN[2] = 1;
+  // The crack state starts empty, with or without cracks, whatever an
+  // earlier run left: fluxes, water and its level.
+  auto leftOver = [&] {
+    soil.CRAREA = soil.QCRACK = soil.QDRAR = soil.PONDCR = soil.VCRACK = soil.VCRACKM1 = 1;
+    soil.WLCRACK = -3;
+    soil.QCRIN[2] = 1;
+  };
+  auto empty = [&] {
+    return soil.CRAREA == 0 && soil.QCRACK == 0 && soil.QDRAR == 0 && soil.PONDCR == 0 && soil.VCRACK == 0 &&
+           soil.VCRACKM1 == 0 && soil.WLCRACK == 0 && soil.QCRIN[2] == 0;
+  };
+  leftOver();
   ASSERT_EQ(init().code, 0);
-  EXPECT_EQ(soil.CRAREA + soil.QCRACK + soil.QDRAR + soil.PONDCR + soil.QCRIN[2], 0);
+  EXPECT_TRUE(empty());
 
   profil.SWCRACK = 1;
   profil.SHRINA = 0.5;
   profil.MOISR1 = 0.4;
   profil.MOISRD = 0.05;
   profil.ZNCRACK = -12;
-  soil.VCRACK = 0.7;
+  leftOver();
   ASSERT_EQ(init().code, 0);
   // The iteration worked by hand from its start value: 14 passes.
   EXPECT_NEAR(soil.SHRINB, -2.402954772929769, 1e-12);
   EXPECT_NEAR(soil.SHRINC, -2.141605151666738, 1e-12);
   EXPECT_EQ(soil.NODZNC, 2);  // centres at -5, -15, ...
-  // The initial storage leaves the cracks out, and keeps their water.
-  EXPECT_EQ(soil.VCRACK, 0.7);
-  EXPECT_EQ(soil.VCRACKM1, 0);
+  EXPECT_TRUE(empty());
+  EXPECT_EQ(soil.bal.VOLINI, soil.bal.VOLACT);
 }
 
 TEST_F(Initsol, Refusals) {

@@ -153,15 +153,16 @@ TEST(Integral, Zeroing) {
 
   b.CTRA = b.CQDRA = b.CQBOT = b.CQTOP = b.CPTRA = b.CPEVA = b.CEVAP = b.CRUNO = 1;
   b.CRAIN = b.CNRAI = b.CGIRD = b.CNIRD = b.CQDRAR = b.CQDRD = b.CQSUPP = b.CQOUT = b.CQTOPH = 1;
-  b.SQBOT = b.SQDRA = b.SQSUR = b.SQRAP = b.DECTOT = b.ROTTOT = b.SQPREC = b.SQIRR = b.SAMPND = 1;
+  b.SQBOT = b.SQDRA = b.SQSUR = b.SQRAP = b.DECTOT = b.ROTTOT = b.SQPREC = b.SQIRR = 1;
   b.CQD.fill(1);
-  b.VOLACT = b.VOLINI = b.SAMPRO = b.SAMCRA = b.SAMAQ = b.SAMINI = 2;
+  b.VOLACT = b.VOLINI = b.SAMPRO = b.SAMCRA = b.SAMAQ = b.SAMINI = b.SAMPND = 2;
   ZEROCUMU(b);
   for (double v : {b.CTRA, b.CQDRA, b.CQBOT, b.CQTOP, b.CPTRA, b.CPEVA, b.CEVAP, b.CRUNO, b.CRAIN,
                    b.CNRAI, b.CGIRD, b.CNIRD, b.CQDRAR, b.CQDRD, b.CQSUPP, b.CQOUT, b.CQTOPH,
                    b.SQBOT, b.SQDRA, b.SQSUR, b.SQRAP, b.DECTOT, b.ROTTOT, b.SQPREC, b.SQIRR,
-                   b.SAMPND, b.CQD[1], b.CQD[5]}) {
+                   b.CQD[1], b.CQD[5]}) {
     EXPECT_EQ(v, 0);
   }
-  for (double v : {b.VOLACT, b.VOLINI, b.SAMPRO, b.SAMCRA, b.SAMAQ, b.SAMINI}) EXPECT_EQ(v, 2);
+  // The storages keep their amounts, the ponding water's solute among them.
+  for (double v : {b.VOLACT, b.VOLINI, b.SAMPRO, b.SAMCRA, b.SAMAQ, b.SAMINI, b.SAMPND}) EXPECT_EQ(v, 2);
 }

@@ -33,6 +33,15 @@ void recordingTop(const PROFIL& p, const HYDPAR& hyd, const METDAY& met, const N
   columntest::rainTop(p, hyd, met, nodes, clock, soil);
 }
 
+// The largest correction flux of the first day of a run, which the top
+// boundary sees.
+double qcorrFirstDay = 0;
+void firstDayTop(const PROFIL& p, const HYDPAR& hyd, const METDAY& met, const NODES& nodes,
+                 CLOCK& clock, SoilState& soil) {
+  if (clock.DAYNR == 1) qcorrFirstDay = std::max(qcorrFirstDay, std::fabs(soil.bal.QCORR));
+  BOCOTOP(p, hyd, met, nodes, clock, soil);
+}
+
 const char* FREEDRAIN =
     "SWOPT1 = 0\nSWOPT2 = 0\nSWOPT3 = 0\nSWOPT4 = 0\nSWOPT5 = 0\nSWOPT6 = 0\nSWOPT7 = 1\n";
 
@@ -289,4 +298,84 @@ TEST_F(Module, ATableSoilRunsWithItsOwnFunctions) {
     ASSERT_LT(s.nodes.H[i], 0) << i;
     EXPECT_NEAR(s.nodes.THETA[i], table.theta(s.nodes.H[i]), 1e-9) << i;
   }
+}
+
+std::string g_trace;
+TEST_F(Module, ARunThatFollowsKeepsTheCrackWaterAndThePondsSolute) {
+  // Run 1 dries 50 cm of the reference soil over a closed bottom until
+  // cracks open, then rain of 1 mg/cm3 falls into them, and on its last day
+  // 30 cm of it pond on the wetted surface. Run 2 follows and starts from
+  // that state: its water balance In - Out equals the change of the water
+  // in the profile, the ponding layer and the cracks, and so does that of
+  // both runs together; no correction flux moves water on its first day,
+  // and its solute balance closes with the pond's and the cracks' solute
+  // counted at its start.
+  s.runset.FLCONT = 1;
+  s.runset.SWSOLU = 1;
+  std::string none;
+  for (int i = 1; i <= 25; ++i) none += " 0";
+  dir.write("TEST.SLT", "CPRE = 1.0\nCMLI =" + none +
+                            "\nDDIF = 0.0\nLDIS = 1.0\nTSCF = 0.0\nSWSP = 0\nSWDC = 0\nSWPREF = 0\nSWBR = 0\nCDRAIN = 0.0\n");
+  PROFIL& p = s.profil;
+  p.GWLI = -150;
+  p.PONDMX = 50;
+  soiltest::referenceCracks(p);
+  p.DIAMPOL = 60;
+  p.RAPCOEF = 0.01;
+  p.DIFDES = 0.1;
+  const BALTOT& b = soil.bal;
+  auto inOut = [&] {
+    return b.CNRAI + b.CNIRD + b.CQBOT - b.CRUNO - b.CTRA - b.CEVAP - b.CQDRAR - b.CQDRA;
+  };
+  auto stored = [&] { return b.VOLACT + s.nodes.POND + soil.VCRACK; };
+
+  rain = {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 30};
+  evap = {0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0, 0.5, 0.5, 0.5, 0.5, 0};
+  double start1 = 0;
+  Outcome first = runReader(dir, [&] {
+    SOIL(TASKINIT, s, soil, bc);
+    start1 = b.VOLINI;
+    days(1, 12, 12);
+    SOIL(TASKCLOSE, s, soil, bc);
+  });
+  ASSERT_EQ(first.code, 0) << first.console;
+  ASSERT_GT(s.nodes.POND, 10.0);
+  ASSERT_GT(soil.VCRACK, 0.1);
+  ASSERT_GT(b.SAMPND, 10.0);
+  const double inOut1 = inOut();
+
+  startRun(2);
+  rain = {0, 0, 0, 3, 0, 0, 0};
+  evap = {0, 0.5, 0.5, 0, 0.5, 0.5, 0.5};
+  bc.top = firstDayTop;
+  qcorrFirstDay = 0;
+  double start2 = 0, samini2 = 0;
+  Outcome second = runReader(dir, [&] {
+    SOIL(TASKINIT, s, soil, bc);
+    days(1, 6, 6);
+    start2 = b.VOLINI;
+    samini2 = b.SAMINI;
+    SOIL(TASKCLOSE, s, soil, bc);
+  });
+  ASSERT_EQ(second.code, 0) << second.console;
+  EXPECT_NEAR(inOut(), stored() - start2, 0.01);
+  EXPECT_NEAR(inOut1 + inOut(), stored() - start1, 0.01);
+  EXPECT_LT(qcorrFirstDay, 1e-9);
+  const double present = b.SAMPRO + b.SAMCRA;
+  const double solbal = present - b.SQPREC - b.SQIRR - b.SQBOT + b.SQDRA + b.SQRAP + b.DECTOT + b.ROTTOT - samini2;
+  EXPECT_LT(std::fabs(solbal), 1e-6 * present);
+
+  // The report's storage counts the cracks: its change is In - Out.
+  std::istringstream report(dir.read("RUN2.BAL"));
+  double change = 0, in = 0, out = 0;
+  for (std::string line; std::getline(report, line);) {
+    if (line.rfind("Change", 0) == 0) change = std::stod(line.substr(line.find(':') + 1));
+    if (line.rfind("Sum", 0) == 0) {
+      in = std::stod(line.substr(16, 10));
+      out = std::stod(line.substr(48));
+      break;
+    }
+  }
+  EXPECT_NEAR(in - out, change, 0.015);  // each printed to 0.01 cm
+  EXPECT_NEAR(change, 3.0 - 2.5, 0.015);
 }

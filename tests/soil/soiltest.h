@@ -82,6 +82,20 @@ inline void readLayer(vado::HYDPAR& hyd, int L, const std::string& text, int SWH
   ASSERT_EQ(o.code, 0) << o.console;
 }
 
+// Shrinkage cracks in the reference soil: they form below a water content
+// of 0.30 and their share of the surface is that of node 1.
+inline void referenceCracks(vado::PROFIL& p) {
+  p.SWCRACK = 1;
+  p.SHRINA = 0.54;
+  p.MOISR1 = 0.4;
+  p.MOISRD = 0.07;
+  p.ZNCRACK = -1;
+  p.GEOMF = 3;
+  p.DIAMPOL = 10;
+  p.RAPCOEF = 0.5;
+  p.THETCR[1] = 0.30;
+}
+
 // A column of `numnod` nodes of layer 1 with the layer's closed-form parameters.
 inline void closedNodes(vado::NODES& nodes, const vado::HYDPAR& hyd, int numnod) {
   for (int i = 1; i <= numnod; ++i) {
