@@ -196,14 +196,13 @@ TfrmCRPD::TfrmCRPD(QWidget* parent)
 void TfrmCRPD::IDSLComboBoxChange() {
   const int idsl = IDSLComboBox->currentIndex();
   if (idsl < 0) return;
+  // The temperature sums stay enabled under every switch: the model divides
+  // the development before anthesis by TSUMEA with day length alone too.
   const bool daylength = idsl >= 1;
-  const bool temperature = idsl != 1;
   for (const char* key : {"DLO", "DLC"}) {
     edit(key).edit->setEnabled(daylength);
     edit(key).label->setEnabled(daylength);
   }
-  edit("TSUMEA").edit->setEnabled(temperature);
-  edit("TSUMEA").label->setEnabled(temperature);
 }
 
 void TfrmCRPD::setCropFactor(bool cropFactor) {
@@ -243,10 +242,8 @@ void TfrmCRPD::ReadCRPfile(TextFile& f) {
     readEdit(f, "DLC");
   }
   JMPLBL(f, QStringLiteral("TSUMEA"));
-  if (idsl == 0 || idsl == 2) {
-    readEdit(f, "TSUMEA");
-    readEdit(f, "TSUMAM");
-  }
+  readEdit(f, "TSUMEA");
+  readEdit(f, "TSUMAM");
   JMPLBL(f, QStringLiteral("DTSMTB"));
   readTable(f, "DTSMTB");
   for (const char* key : {"DVSEND", "TDWI", "LAIEM", "RGRLAI"}) readEdit(f, key);
@@ -405,13 +402,11 @@ void TfrmCRPD::WriteCRPfile(KeyFileWriter& w) {
 void TfrmCRPD::checkRanges() {
   showPage(0);
   const int idsl = IDSLComboBox->currentIndex();
-  if (idsl <= 0) {
-    checkEdit("TSUMEA");
-  } else {
+  if (idsl > 0) {
     checkEdit("DLO");
     checkEdit("DLC");
-    if (idsl == 2) checkEdit("TSUMEA");
   }
+  checkEdit("TSUMEA");
   checkEdit("TSUMAM");
   checkEdit("DVSEND");
   CheckTableRange("DTSMTB", 0, 60, 0, 100);

@@ -89,16 +89,18 @@ TEST(CrpdEditor, DevelopmentSwitchDecidesWhatIsReadEnabledAndChecked) {
   EXPECT_EQ(form.IDSLComboBox->currentText(), "daylength");
   EXPECT_EQ(edit(form, "DLO")->text(), "16.00");
   EXPECT_EQ(edit(form, "DLC")->text(), "8.50");
-  EXPECT_EQ(edit(form, "TSUMEA")->text(), "");  // not read under this switch
-  EXPECT_EQ(edit(form, "TSUMAM")->text(), "");
+  // The temperature sums are read, enabled and checked under every switch.
+  EXPECT_EQ(edit(form, "TSUMEA")->text(), "150.00");
+  EXPECT_EQ(edit(form, "TSUMAM")->text(), "1550.00");
   EXPECT_TRUE(edit(form, "DLO")->isEnabled());
-  EXPECT_FALSE(edit(form, "TSUMEA")->isEnabled());
+  EXPECT_TRUE(edit(form, "TSUMEA")->isEnabled());
   EXPECT_TRUE(edit(form, "TSUMAM")->isEnabled());
-
-  // With daylength the temperature sum to anthesis is not checked.
-  edit(form, "TSUMEA")->setText("20000");
   form.RCheckBtnClick();
   EXPECT_EQ(d.texts().last(), "Ranges OK!");
+  edit(form, "TSUMEA")->setText("20000");
+  form.RCheckBtnClick();
+  EXPECT_EQ(d.texts().last(), "Value out of range: [0..10000]");
+  edit(form, "TSUMEA")->setText("150");
   edit(form, "DLC")->setText("25");
   form.RCheckBtnClick();
   EXPECT_EQ(d.texts().last(), "Value out of range: [0..24]");
@@ -108,6 +110,7 @@ TEST(CrpdEditor, DevelopmentSwitchDecidesWhatIsReadEnabledAndChecked) {
   form.IDSLComboBoxChange();
   EXPECT_FALSE(edit(form, "DLO")->isEnabled());
   EXPECT_TRUE(edit(form, "TSUMEA")->isEnabled());
+  edit(form, "TSUMEA")->setText("20000");
   form.RCheckBtnClick();
   EXPECT_EQ(d.texts().last(), "Value out of range: [0..10000]");
 
