@@ -15,10 +15,12 @@ void INTEGRAL(const PROFIL& profil, int SWDRA, const CLOCK& clock, const METDAY&
 
   // Rain and irrigation that miss the cracks, the net surface flux, minus
   // evaporation and the ponding water that moved into the cracks; the layer
-  // grows by at most 100 cm/d.
+  // grows by at most 100 cm/d, and what would make it grow faster runs off at
+  // once (it would otherwise leave the balance without a trace).
   double w = ((1.0 - soil.CRAREA) * (met.RAIFLX + met.NIRD) + qtop) * dt - soil.EVAP * dt -
              soil.PONDCR;
-  pond += std::min(w, 100.0 * dt);
+  const double overflow = std::max(0.0, w - 100.0 * dt);
+  pond += w - overflow;
   if (pond < 1.0e-6) pond = 0.0;
 
   b.RUNOFF = 0.0;
@@ -30,6 +32,7 @@ void INTEGRAL(const PROFIL& profil, int SWDRA, const CLOCK& clock, const METDAY&
     b.RUNOFF = (std::max(pond, pondmx) - std::max(WLS, pondmx)) * dt / RSRO;
   }
   pond -= b.RUNOFF;
+  b.RUNOFF += overflow;
 
   crop.TRA += soil.TRARAT * dt;
 

@@ -253,3 +253,17 @@ TEST(BoundaryRun, EveryBottomOption) {
     EXPECT_LT(std::fabs(f.balanceError()), 1e-4);
   }
 }
+
+TEST(BoundaryRun, RainFasterThanThePondingLayerMayGrowRunsOff) {
+  // 150 cm/d on a soil that takes 20 cm/d: the ponding layer may grow by 100
+  // cm/d at most, and what is beyond runs off, so the balance closes.
+  Field f(50, 2.0, 1);
+  f.levelTable({1, -100});
+  f.hydrostatic(-100);
+  f.s.profil.PONDMX = 1.0;
+  f.weather(0.1, 150.0);
+  f.days(3);
+  EXPECT_LT(std::fabs(f.balanceError()), 1e-9);
+  EXPECT_EQ(f.s.nodes.POND, 1.0);
+  EXPECT_GT(f.soil.bal.CRUNO, 3 * (150.0 - 100.0));
+}

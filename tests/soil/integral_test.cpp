@@ -39,7 +39,8 @@ TEST(Integral, PondingRunoffAndTheBalanceError) {
     double wls, pondAfter, runoff, qcorr;
   };
   const Case cases[] = {
-      {"1 cm in 0.001 d grows the layer by 0.1 cm", 0.001, 0, 0, 1000, 0.1, 0, 0, 0, 0.1, 0, 0},
+      {"1 cm in 0.001 d grows the layer by 0.1 cm, the rest runs off", 0.001, 0, 0, 1000, 1.0, 0, 0, 0, 0.1,
+       0.9, 0},
       {"5.0E-7 cm is no ponding", 0.001, 0, 0, 5e-4, 0, 0, 0, 0, 0, 0, 0},
       {"the excess over PONDMX runs off", 0.01, 0, 2.5, 0, 2.5, 0, 0, 0, 2, 0.5, 0},
       {"with cracks nothing runs off; what is above PONDMX becomes the correction", 0.01, 0, 2.5,
