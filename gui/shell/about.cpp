@@ -39,9 +39,7 @@ QTextBrowser* richTextView(const char* name, const QString& defaultText) {
 }
 
 void load(QTextBrowser* view, const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) return;
-  view->setPlainText(ReadRichTextFile(fileName));
-  view->moveCursor(QTextCursor::Start);
+  if (QFileInfo(fileName).isFile()) ShowRichTextFile(fileName, view);
 }
 
 }  // namespace

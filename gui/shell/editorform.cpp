@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabBar>
@@ -160,18 +161,12 @@ void EditorForm::finishCreate() {
   if (!kind_.helpFile.isEmpty()) {
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
-    HelpMemo = new QPlainTextEdit(page);
+    HelpMemo = new QTextBrowser(page);
     HelpMemo->setObjectName(kind_.helpMemoName);
     HelpMemo->setReadOnly(true);
     pageLayout->addWidget(HelpMemo);
     TabbedNotebook->addTab(page, QStringLiteral("Help"));
-    // The help files are rich text: the page shows their text, not the
-    // RTF control words.
-    QFile help(QDir(QCoreApplication::applicationDirPath()).filePath(kind_.helpFile));
-    if (help.open(QIODevice::ReadOnly)) {
-      HelpMemo->setPlainText(RtfToPlainText(help.readAll()));
-      HelpMemo->moveCursor(QTextCursor::Start);
-    }
+    ShowRichTextFile(QDir(QCoreApplication::applicationDirPath()).filePath(kind_.helpFile), HelpMemo);
   }
   NewBtnClick();
 }

@@ -25,6 +25,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTextBrowser;
 class QTableWidget;
 class QWidget;
 
@@ -112,7 +113,7 @@ class EditorForm : public QDialog {
   QHBoxLayout* BottomLayout;
   QGroupBox* CommentsGroupBox;
   QPlainTextEdit* ComMemo;
-  QPlainTextEdit* HelpMemo = nullptr;  // on the last page "Help"; none without help file
+  QTextBrowser* HelpMemo = nullptr;  // on the last page "Help"; none without help file
   QWidget* Panel1;
   QPushButton* NewBtn;
   QPushButton* LoadBtn;

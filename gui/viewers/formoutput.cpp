@@ -278,7 +278,7 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   // FormCreate
   setFont(VadoIOObject.Font);
   const QString help = QCoreApplication::applicationDirPath() + "/OUTPUT.RTF";
-  if (QFileInfo(help).isFile()) HelpRichEdit->setPlainText(ReadRichTextFile(help));
+  if (QFileInfo(help).isFile()) ShowRichTextFile(help, HelpRichEdit);
   NewBtnClick();
   if (!VadoIOObject.KeyFile.isEmpty()) {
     KeyFileGroupBox->setVisible(true);

@@ -347,10 +347,7 @@ TfrmWaterTypes::TfrmWaterTypes(QWidget* parent) : QDialog(parent) {
   // FormCreate
   setFont(VadoIOObject.Font);
   const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/3DVAP.RTF");
-  if (QFileInfo(help).isFile()) {
-    HelpMemo->setPlainText(ReadRichTextFile(help));
-    HelpMemo->moveCursor(QTextCursor::Start);
-  }
+  if (QFileInfo(help).isFile()) ShowRichTextFile(help, HelpMemo);
   NewBtnClick();
   if (!VadoIOObject.KeyFile.isEmpty()) Runs[1].KeyFileNameEdit->setText(VadoIOObject.KeyFile);
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "common/tempdir.h"
-#include "shell/rtftext.h"
 
 namespace vadogui {
 namespace {
@@ -43,24 +42,6 @@ TEST(AboutBox, PagesAndTheFilesBesideTheProgram) {
   EXPECT_EQ(about.RichEditHist->textCursor().position(), 0);
   EXPECT_EQ(about.RichEditVersion->toPlainText(), "plain notes\n");
   EXPECT_TRUE(about.RichEditHist->isReadOnly());
-}
-
-TEST(RichText, PlainTextOfRtf) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"{\\rtf1 Hello\\par World}", "Hello\nWorld"},
-      {"{\\rtf1{\\colortbl;\\red0\\green0\\blue0;}{\\*\\generator Writer;}\\b bold\\b0  text}", "bold text"},
-      {"{\\rtf1 a\\tab b\\line c}", "a\tb\nc"},
-      {"{\\rtf1 caf\\'e9 \\{x\\} back\\\\slash}", "caf\xc3\xa9 {x} back\\slash"},
-      {"{\\rtf1\\uc1 \\u8364? and\\u-3937?.}", "\xe2\x82\xac and\xef\x82\x9f."},
-      {"{\\rtf1 line\r\nbreaks{\\pict 0123abcd}\\par}", "linebreaks\n"},
-      {"{\\rtf1 cut \\'", "cut "},
-      {"}}{\\rtf1 x", "}}{\\rtf1 x"},
-      {"not rtf\r\n", "not rtf\r\n"},
-  };
-  for (const auto& [rtf, text] : cases) {
-    SCOPED_TRACE(rtf);
-    EXPECT_EQ(RtfToPlainText(QByteArray(rtf)), QString::fromUtf8(text));
-  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <QTextBrowser>
+
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/guiutil.h"
