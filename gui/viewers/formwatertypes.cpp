@@ -480,6 +480,10 @@ void TfrmWaterTypes::loadKey(int run) {
 
 void TfrmWaterTypes::LoadVapBtnClick() {
   for (int n = 1; n <= 3; ++n) ViewVap[n].reset();
+  // The profiles of an earlier load are gone: nothing to draw until this
+  // load succeeds.
+  ShowGraphBtn->setEnabled(false);
+  btnInvertColors->setEnabled(false);
   PeriodStart = QDate(BeginYearSpinEdit->value(), BeginMonthSpinEdit->value(), BeginDaySpinEdit->value());
   PeriodEnd = QDate(EndYearSpinEdit->value(), EndMonthSpinEdit->value(), EndDaySpinEdit->value());
   // A day that does not exist (30 February) is wrong timing too.

@@ -94,6 +94,23 @@ TEST(FormWaterTypes, AKeyFileSetsThePeriodAndTheLastOneWins) {
   EXPECT_FALSE(w.ShowGraphBtn->isEnabled());
 }
 
+TEST(FormWaterTypes, AFailedLoadLeavesNothingToDraw) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  ASSERT_TRUE(w.ShowGraphBtn->isEnabled());
+  // A period beyond the run's end: the profiles are not read again.
+  w.EndYearSpinEdit->setValue(2003);
+  w.LoadVapBtnClick();
+  EXPECT_EQ(d.texts(), QStringList{" Error in timing parameters"});
+  EXPECT_FALSE(w.ShowGraphBtn->isEnabled());
+  EXPECT_FALSE(w.btnInvertColors->isEnabled());
+  w.EndYearSpinEdit->setValue(2001);
+  w.LoadVapBtnClick();
+  EXPECT_TRUE(w.ShowGraphBtn->isEnabled());
+}
+
 TEST(FormWaterTypes, RunsWithoutProfilesAreEachReported) {
   test::ScriptedDialogs d;
   TempDir dir;
