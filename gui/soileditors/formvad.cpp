@@ -928,7 +928,8 @@ void TfrmVAD::checkRanges() {
   CheckEditRange(THETOLEdit, 1.0e-5, 0.01);
 
   TabbedNotebook->setCurrentIndex(1);
-  CheckGridRange(BotComStringGrid, 1, 40, true);
+  // A layer ends at one of the profile's compartments.
+  CheckGridRange(BotComStringGrid, 1, NumNodSpinEdit->value(), true);
   CheckGridRange(DZStringGrid, 0, 500);
   CheckTexture();
   CheckEditRange(RDSEdit, 1, 1000);

@@ -346,22 +346,26 @@ TEST(FormVAD, SwitchesShowAndHide) {
 
 TEST(FormVAD, RangeChecks) {
   ScriptedDialogs d;
-  // The example, but with its bottom compartment within the 40 that the
-  // range check allows (the model takes the 50 of the example).
-  auto load = [](TfrmVAD& form) {
-    ASSERT_TRUE(form.loadFile(source("examples/debilt/DEBILT.VAD")));
-    SetCells(form.BotComStringGrid, 1, 2, "40");
-  };
+  // The example as it is: 50 compartments, its second layer ending at the
+  // 50th.
+  auto load = [](TfrmVAD& form) { ASSERT_TRUE(form.loadFile(source("examples/debilt/DEBILT.VAD"))); };
   TfrmVAD f;
   load(f);
   f.RCheckBtnClick();
   EXPECT_EQ(d.texts(), QStringList({"Ranges OK!"}));
   EXPECT_EQ(f.TabbedNotebook->currentIndex(), 0);
-  SetCells(f.BotComStringGrid, 1, 2, "50");
+  // A layer ends at one of the profile's compartments: the check follows
+  // their number up to the 60 that the form holds.
+  SetCells(f.BotComStringGrid, 1, 2, "51");
   d.shown.clear();
   f.RCheckBtnClick();
-  EXPECT_EQ(d.texts(), QStringList({"Value out of range: [1..40]"}));
+  EXPECT_EQ(d.texts(), QStringList({"Value out of range: [1..50]"}));
   EXPECT_EQ(CurrentRow(f.BotComStringGrid), 2);
+  f.NumNodSpinEdit->setValue(60);
+  SetCells(f.BotComStringGrid, 1, 2, "60");
+  d.shown.clear();
+  f.RCheckBtnClick();
+  EXPECT_EQ(d.texts(), QStringList({"Ranges OK!"}));
 
   struct Case {
     const char* edit;  // or a grid with row 1 set
@@ -374,7 +378,7 @@ TEST(FormVAD, RangeChecks) {
       {"DTMINEdit", "1E-9", "Value out of range: [1E-8..0.1]", 0},
       {"PONDMXEdit", "1001", "Value out of range: [0..1000]", 0},
       {"RDSEdit", "0.5", "Value out of range: [1..1000]", 1},
-      {"BotComStringGrid", "41", "Value out of range: [1..40]", 1},
+      {"BotComStringGrid", "0", "Value out of range: [1..50]", 1},
       {"DZStringGrid", "501", "Value out of range: [0..500]", 1},
       {"TextureStringGrid", "1.2", "Sand fraction out of range [0..1]", 1},
       {"GWLIEdit", "-5001", "Value out of range: [-5000..100]", 3},
