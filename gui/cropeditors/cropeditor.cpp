@@ -272,11 +272,11 @@ void CropEditor::readTable(TextFile& f, const QString& key) {
     SetCells(t.grid, 0, k, FixedShown(values[2 * k - 2], t.xDecimals));
     SetCells(t.grid, 1, k, FixedShown(values[2 * k - 1], t.yDecimals));
   }
+  if (count % 2 != 0) NotRead(key + QStringLiteral(": its last value has no partner"));
   if (pairs > dataRows) {
     // The grid has no room for them and the model takes no more either.
-    errorBox(this, editorKind().readerPrefix + key + QStringLiteral(" holds ") + QString::number(pairs) +
-                       QStringLiteral(" pairs; only the first ") + QString::number(dataRows) +
-                       QStringLiteral(" are shown"));
+    NotRead(key + QStringLiteral(" holds ") + QString::number(pairs) + QStringLiteral(" pairs; only the first ") +
+            QString::number(dataRows) + QStringLiteral(" are shown"));
   }
 }
 

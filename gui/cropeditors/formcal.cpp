@@ -195,6 +195,10 @@ void TfrmCal::readKeys(TextFile& f) {
     c.StartDaySpinEdit->setValue(StrToInt(item(8)));
     c.StartMonthSpinEdit->setValue(StrToInt(item(9)));
   } while (nextDataLine(line));
+  if (rows > MaxCrops)
+    NotRead(QStringLiteral("Crop cal.: only the first %1 crops are read, %2 more are left out")
+                .arg(MaxCrops)
+                .arg(rows - MaxCrops));
   NumberofCropsSpinEdit->setValue(rows);
   NumberofCropsSpinEditChange();
 }

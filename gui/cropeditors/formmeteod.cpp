@@ -1,5 +1,7 @@
 #include "cropeditors/formmeteod.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -414,6 +416,10 @@ void TfrmMeteoD::ReadRecords(TextFile& f, QTableWidget* grid, const QString& nam
   int row = 0;
   while (!f.eof()) {
     const QString line = f.readLine();
+    const bool control = std::any_of(line.begin(), line.end(), [](QChar c) {
+      return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f;
+    });
+    if (control) throw CustomError(QStringLiteral("line %1 holds control characters: no text file").arg(f.lineNumber()));
     bool blank, comment, note;
     AnaLin(line, blank, comment, note);
     if (blank || comment) continue;
@@ -423,8 +429,14 @@ void TfrmMeteoD::ReadRecords(TextFile& f, QTableWidget* grid, const QString& nam
     int count = 0;
     QStringList items;
     ExtMixI(name, 0, line, count, items, {line.contains(QLatin1Char('\'')) ? 2 : 1});
+    if (items.size() != grid->columnCount())
+      throw CustomError(QStringLiteral("line %1 holds %2 items where a record has %3: %4")
+                            .arg(f.lineNumber())
+                            .arg(items.size())
+                            .arg(grid->columnCount())
+                            .arg(line.trimmed()));
     ++row;
-    for (int k = 0; k < std::min<int>(items.size(), grid->columnCount()); ++k) SetCells(grid, k, row, items[k]);
+    for (int k = 0; k < items.size(); ++k) SetCells(grid, k, row, items[k]);
   }
 }
 
@@ -434,6 +446,7 @@ void TfrmMeteoD::readKeys(TextFile& f) {
     ReadRecords(f, DataStringGrid, QStringLiteral("MeteoD"));
   } catch (const std::exception& e) {
     informationBox(this, editorKind().readerPrefix + messageOf(e));
+    NotRead(RestNotRead(messageOf(e)));
   }
 }
 

@@ -78,8 +78,10 @@ class TfrmMeteoD : public EditorForm {
   static void FillColumn(QTableWidget* grid, int col, const QString& text, bool includeBlank);
   // Reads the data lines of a weather file into the grid from row 1 on:
   // item k into column k; the station is read as a quoted string when the
-  // line holds a quote. Stops with CustomError when there are more data
-  // lines than rows.
+  // line holds a quote. Stops with CustomError, naming the line, at a record
+  // that does not have one item for each column (its values would land in
+  // the wrong columns), at a line with control characters (no text file),
+  // and when there are more data lines than rows.
   static void ReadRecords(TextFile& f, QTableWidget* grid, const QString& name);
 
   // "Daily weather data"

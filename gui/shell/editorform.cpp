@@ -211,11 +211,17 @@ bool EditorForm::readNamedFile(const QString& name, const QString& caption) {
   }
   CurFileName = name;
   setWindowTitle(caption);
-  readFile(*f);
-  return true;
+  const QStringList gaps = readFile(*f);
+  if (gaps.isEmpty()) return true;
+  // A form that holds only part of the file must not replace it on Save.
+  setWindowTitle(kind_.kind + QStringLiteral(" - untitled"));
+  CurFileName.clear();
+  informationBox(this, NotReadText(QFileInfo(name).fileName(), gaps));
+  return false;
 }
 
-void EditorForm::readFile(TextFile& f) {
+QStringList EditorForm::readFile(TextFile& f) {
+  ReadGaps gaps;
   try {
     // Notes are the "*c" lines above the first data line.
     while (!f.eof()) {
@@ -229,8 +235,25 @@ void EditorForm::readFile(TextFile& f) {
     f.rewind();
     readKeys(f);
   } catch (const std::exception& e) {
-    errorBox(this, kind_.readerPrefix + QString::fromStdString(e.what()));
+    const QString message = QString::fromStdString(e.what());
+    errorBox(this, kind_.readerPrefix + message);
+    NotRead(RestNotRead(message));
   }
+  return gaps.parts();
+}
+
+QString RestNotRead(const QString& message) {
+  return QStringLiteral("the rest of the file (") + message + QLatin1Char(')');
+}
+
+QString NotReadText(const QString& fileName, const QStringList& parts) {
+  // A file of another kind leaves out nearly every key: the first few tell it.
+  constexpr int Shown = 8;
+  QString list = parts.mid(0, Shown).join(QStringLiteral("; "));
+  if (parts.size() > Shown) list += QStringLiteral("; and %1 more").arg(parts.size() - Shown);
+  return QStringLiteral("Not read from ") + fileName + QStringLiteral(": ") + list +
+         QStringLiteral(".\nThe form stays untitled, so that Save cannot replace the file with what the form "
+                        "holds; Save as stores it under a name of your choice.");
 }
 
 void EditorForm::SaveBtnClick() {

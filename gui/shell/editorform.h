@@ -94,6 +94,12 @@ QString padLeft(const QString& text, int width);
 // zeros, exponent form ("1E-6", "1.5E20") below 0.00001 and from 1E15 on.
 QString generalFormat(double value);
 
+// The box after a file was read only in part: the parts not read (the first
+// eight, and how many more) and why the form stays untitled.
+QString NotReadText(const QString& fileName, const QStringList& parts);
+// The part not read when a failure ends the reading.
+QString RestNotRead(const QString& message);
+
 // Renames the file name to the same name with `extension` in place of its
 // own; a failed rename (a backup that exists already) is not reported.
 void BackupFile(const QString& name, const QString& extension);
@@ -128,8 +134,9 @@ class EditorForm : public QDialog {
   const EditorKind& editorKind() const { return kind_; }
 
   // Load without the dialog: a missing file gives the missing-file box and
-  // changes nothing; otherwise New, then the file is read. False when the
-  // file was missing or could not be opened (the form is then untitled).
+  // changes nothing; otherwise New, then the file is read. True when the
+  // form holds the whole file; false when the file was missing, could not
+  // be opened or was read only in part (the form is then untitled).
   bool loadFile(const QString& name);
   // Save as without the dialog: CurFileName := name, caption, then Save.
   // False when nothing could be written.
@@ -223,7 +230,11 @@ class EditorForm : public QDialog {
   // reader's error box), without New and without a test for existence.
   // Once the file is open: CurFileName := name and the caption := caption.
   // A file that cannot be opened: its error box and an untitled form
-  // (caption "<kind> - untitled", CurFileName empty); false.
+  // (caption "<kind> - untitled", CurFileName empty); false. A file read
+  // only in part (a reader failed, a question of an interactive reader was
+  // answered, a reader noted a part it passed over with NotRead): the form
+  // keeps what was read but is untitled, and a box names the parts not
+  // read (NotReadText); false.
   bool readNamedFile(const QString& name, const QString& caption);
 
   void closeEvent(QCloseEvent* event) override;
@@ -240,7 +251,8 @@ class EditorForm : public QDialog {
     int firstRow;
   };
 
-  void readFile(TextFile& f);
+  // The parts not read (see ReadGaps); empty when the file was read whole.
+  QStringList readFile(TextFile& f);
   bool writeCurrentFile();
   void focusChanged(QWidget* old, QWidget* now);
 

@@ -451,18 +451,18 @@ void setSwitch(QCheckBox* box, int value) { box->setChecked(value == 1); }
 void TfrmKEY::readOutputDates(TextFile& f) {
   const int rows = ReadTable(f, DatesStringGrid, QStringLiteral("Output dates"), 3, 0, 1);
   if (rows > DateRows) {
-    errorBox(this, QStringLiteral("Additional output dates: only the first %1 rows are read, %2 more are left out")
-                       .arg(DateRows)
-                       .arg(rows - DateRows));
+    NotRead(QStringLiteral("Additional output dates: only the first %1 rows are read, %2 more are left out")
+                .arg(DateRows)
+                .arg(rows - DateRows));
   }
 }
 
 void TfrmKEY::readSubRuns(TextFile& f) {
   const int rows = ReadTable(f, RerunStringGrid, QStringLiteral("Rerun list"), 5, 0, 2);
   if (rows > SubRunRows) {
-    errorBox(this, QStringLiteral("Sub-run(s): only the first %1 rows are read, %2 more are left out")
-                       .arg(SubRunRows)
-                       .arg(rows - SubRunRows));
+    NotRead(QStringLiteral("Sub-run(s): only the first %1 rows are read, %2 more are left out")
+                .arg(SubRunRows)
+                .arg(rows - SubRunRows));
   }
 }
 

@@ -17,6 +17,8 @@ QString ErrMsg;
 
 namespace {
 
+ReadGaps* collecting = nullptr;
+
 constexpr int MaxSplitItems = 50;
 
 constexpr int MonthStart[2][12] = {
@@ -50,6 +52,7 @@ void asking(const char* routine, const QString& label, Work work) {
     const Answer a = dialogs().message(nullptr, BoxKind::Confirmation, head + QStringLiteral(" reading error, Continue?"),
                                        BoxButtons::YesNo);
     if (a == Answer::No) throw CustomError(head + messageOf(e));
+    NotRead(head);
   }
 }
 
@@ -283,6 +286,22 @@ void RACHARI(TextFile& f, const QString& label, std::span<QString> values, int& 
   count = done;
 }
 
+bool KeyGiven(TextFile& f, const QString& label) {
+  while (!f.eof()) {
+    const QString line = f.readLine();
+    if (!isDataLine(line)) continue;
+    if (!startsWithLabel(line, label)) {
+      f.backspace();
+      return false;
+    }
+    const int eq = line.indexOf(QLatin1Char('='), skipBlanks(line, 0) + label.size());
+    if (eq < 0 || segmentOf(line, eq + 1).trimmed().isEmpty()) return false;
+    f.backspace();
+    return true;
+  }
+  return false;
+}
+
 void JMPLBL(TextFile& f, const QString& label) {
   wrapped("JMPLBL", label, [&] {
     f.rewind();
@@ -333,6 +352,14 @@ void ExtMix(const QString& name, int n, const QString& line, int& count, QString
 void ExtMixI(const QString& name, int n, const QString& line, int& count, QStringList& items,
              const std::vector<int>& kinds) {
   asking("ExtMixI", name, [&] { split(line, n, count, items, kindsOf(kinds)); });
+}
+
+ReadGaps::ReadGaps() : outer_(collecting) { collecting = this; }
+
+ReadGaps::~ReadGaps() { collecting = outer_; }
+
+void NotRead(const QString& part) {
+  if (collecting != nullptr) collecting->parts_ << part;
 }
 
 void CopyKeyFile(const QString& source, const QString& destination) {

@@ -48,7 +48,11 @@ class TextFile {
   bool eof() const { return file_.atEnd(); }
   // The next line; throws FileError ("Read beyond end of file") at the end.
   QString readLine();
+  // Steps back over the line read last.
+  void backspace() { file_.backspace(); }
   void rewind() { file_.rewind(); }
+  // The number (1-based) of the line read last; 0 before any.
+  int lineNumber() const { return file_.lineNumber(); }
   const QString& name() const { return name_; }
 
  private:
@@ -78,6 +82,13 @@ void RAREARI(TextFile& f, const QString& label, std::span<double> values, int& c
 void RACHAR(TextFile& f, const QString& label, std::span<QString> values, int& count);
 void RACHARI(TextFile& f, const QString& label, std::span<QString> values, int& count);
 
+// A key that a file may leave out or leave empty: true when the next data
+// line carries the label and a value behind its "=", and f is positioned so
+// that the next read returns that line. False when that line carries the
+// label without a value (the line is consumed) or another key, or when no
+// data line follows (nothing but blank and comment lines is consumed).
+bool KeyGiven(TextFile& f, const QString& label);
+
 // Positions f so that the next read returns the first data line that starts
 // with the label.
 void JMPLBL(TextFile& f, const QString& label);
@@ -101,6 +112,26 @@ void ExtMix(const QString& name, int n, const QString& line, int& count, QString
             const std::vector<int>& kinds);
 void ExtMixI(const QString& name, int n, const QString& line, int& count, QStringList& items,
              const std::vector<int>& kinds);
+
+// The parts of a file that a reading left out. While a ReadGaps lives, every
+// question of an interactive reader that was answered to go on adds its
+// routine and label ("RSREARI\PONDMX"), and NotRead adds what a reader
+// passed over itself (rows beyond a grid). The innermost one collects.
+class ReadGaps {
+ public:
+  ReadGaps();
+  ~ReadGaps();
+  ReadGaps(const ReadGaps&) = delete;
+  ReadGaps& operator=(const ReadGaps&) = delete;
+  const QStringList& parts() const { return parts_; }
+
+ private:
+  friend void NotRead(const QString& part);
+  QStringList parts_;
+  ReadGaps* outer_;
+};
+// Adds part to the ReadGaps that collects; nothing when none does.
+void NotRead(const QString& part);
 
 // Copies a text file line by line ("\n" line ends). The source is read whole
 // before the destination is replaced, so a failed copy leaves it as it was.

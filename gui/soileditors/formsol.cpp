@@ -285,6 +285,9 @@ void TfrmSOL::readKeys(TextFile& f) {
     SetMethodIndex(1);
     JMPLBL(f, QStringLiteral("COFGEN1"));
     for (int i = 0; i < cofGenEdits_.size(); ++i) {
+      // The wetting alpha serves only hysteresis: a file may leave it out
+      // or leave it empty.
+      if (cofGenEdits_[i] == CofGen8Edit && !KeyGiven(f, QLatin1String(CofGenKeys[i]))) continue;
       // A value the user chose to pass over leaves its edit empty.
       double value = std::nan("");
       RSREARI(f, QLatin1String(CofGenKeys[i]), value);
@@ -341,9 +344,12 @@ void TfrmSOL::writeFile(KeyFileWriter& w) {
       " ! Parameter n [1..5 -, R]",
       " ! Alpha main wetting curve [0.0001..1 /cm, R]",
   };
-  for (int i = 0; i < cofGenEdits_.size(); ++i)
+  for (int i = 0; i < cofGenEdits_.size(); ++i) {
+    // Without a wetting alpha the file has no line for it.
+    if (cofGenEdits_[i] == CofGen8Edit && CofGen8Edit->text().trimmed().isEmpty()) continue;
     w.line(QStringLiteral("  ") + QLatin1String(CofGenKeys[i]) + QStringLiteral(" =") +
            padLeft(cofGenEdits_[i]->text(), 10) + QLatin1String(comments[i]));
+  }
   w.line(QStringLiteral("*"));
   w.endLine();
 }

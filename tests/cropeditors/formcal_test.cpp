@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "croptestutil.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 
 using namespace vadogui;
@@ -122,7 +123,8 @@ TEST(FormCal, LoadsTheProjectsCalendars) {
   // at the missing day and keeps what it read.
   d.fileNames.push_back(QString(VADO_SOURCE_DIR) + "/tests/runcontrol/data/calendar.cal");
   form.LoadBtnClick();
-  EXPECT_EQ(d.texts(), QStringList{"ReadCALfile - '' is not a valid integer value"});
+  EXPECT_EQ(d.texts(), test::failedRead("ReadCALfile - ", "calendar.cal", "'' is not a valid integer value"));
+  EXPECT_EQ(form.windowTitle(), "Crop Rotation Scheme - untitled");
   EXPECT_EQ(form.Crops[0].CAPFileEdit->text(), "SCHED");
   EXPECT_EQ(form.Crops[0].CropTypeComboBox->currentIndex(), 2);
   EXPECT_EQ(form.Crops[1].CropFileEdit->text(), "GRASS");

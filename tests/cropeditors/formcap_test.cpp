@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "croptestutil.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "viewers/radiogroup.h"
@@ -247,7 +248,8 @@ TEST(FormCAP, LoadFailures) {
   d.shown.clear();
   d.fileNames.push_back(q(dir, "LONG.CAP"));
   form.LoadBtnClick();
-  EXPECT_EQ(d.texts(), QStringList{"ADS: more than 7 rows"});
+  EXPECT_EQ(d.texts(), test::failedRead("", "LONG.CAP", "ADS: more than 7 rows"));
+  EXPECT_EQ(form.windowTitle(), "Irrigation Scheduling - untitled");
   EXPECT_EQ(Cells(grid(form, TfrmCAP::ADS), 0, 7), "1.500000");
 
   // A bad value ends the reading at once with the reader's message.
@@ -255,7 +257,7 @@ TEST(FormCAP, LoadFailures) {
   d.shown.clear();
   d.fileNames.push_back(q(dir, "BAD.CAP"));
   form.LoadBtnClick();
-  ASSERT_EQ(d.texts().size(), 1);
+  ASSERT_EQ(d.texts().size(), 2);
   EXPECT_TRUE(d.texts()[0].startsWith("RSREAR\\CIRRS")) << d.texts()[0].toStdString();
   EXPECT_EQ(form.AMETRadioGroup->itemIndex(), 1);
 }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "croptestutil.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/vadutil.h"
 
@@ -207,9 +208,9 @@ TEST(CrpdEditor, TablesFromTheFileAndIntoIt) {
   test::ScriptedDialogs d;
   TempDir dir;
   TfrmCRPD form;
-  // Seven values fill three rows (the odd one is dropped); sixteen pairs
-  // are more than the grid holds: the first fifteen are kept and the user
-  // is told.
+  // Seven values fill three rows (the odd one is left out); sixteen pairs
+  // are more than the grid holds: the first fifteen are kept. The user is
+  // told both, and the form stays untitled.
   std::string text = replaced(Detailed,
                               "  SLATB =\n           0.00 0.0030\n           1.10 0.0030\n           2.00 0.0015\n",
                               "  SLATB = 0.0 0.003 1.1 0.003 2.0 0.0015 2.5\n");
@@ -220,8 +221,9 @@ TEST(CrpdEditor, TablesFromTheFileAndIntoIt) {
                   "          2.0000 0.0200\n",
                   sixteen + "\n");
   load(form, d, dir, text);
-  ASSERT_EQ(d.texts().size(), 1);
-  EXPECT_EQ(d.texts()[0], "ReadCRPfile - RDRSTB holds 16 pairs; only the first 15 are shown");
+  EXPECT_EQ(d.texts(), QStringList({NotReadText("DETAILED.CRP", {"SLATB: its last value has no partner",
+                                                             "RDRSTB holds 16 pairs; only the first 15 are shown"})}));
+  EXPECT_TRUE(form.CurFileName.isEmpty());
   QTableWidget* sla = grid(form, "SLAStringGrid");
   EXPECT_EQ(cell(sla, 0, 3), "2.00");
   EXPECT_EQ(cell(sla, 1, 1), "0.0030");
@@ -346,8 +348,8 @@ TEST(CrpdEditor, ReaderFailuresAskOrStop) {
     TfrmCRPD form;
     d.answers.push_back(Answer::Yes);
     load(form, d, dir, replaced(Detailed, "  TDWI   =  75.000", "  TDWI   =  75,000"));
-    ASSERT_EQ(d.texts().size(), 1);
-    EXPECT_EQ(d.texts()[0], "RSREARI\\TDWI reading error, Continue?");
+    EXPECT_EQ(d.texts(), QStringList({"RSREARI\\TDWI reading error, Continue?",
+                                      NotReadText("DETAILED.CRP", {"RSREARI\\TDWI"})}));
     EXPECT_EQ(edit(form, "TDWI")->text(), "");
     EXPECT_EQ(edit(form, "LAIEM")->text(), "0.0589");
     EXPECT_EQ(edit(form, "RDC")->text(), "50.00");
@@ -359,11 +361,11 @@ TEST(CrpdEditor, ReaderFailuresAskOrStop) {
     TfrmCRPD form;
     d.answers.push_back(Answer::No);
     load(form, d, dir, replaced(Detailed, "  TDWI   =  75.000", "  TDWI   =  75,000"));
-    ASSERT_EQ(d.texts().size(), 2);
+    ASSERT_EQ(d.texts().size(), 3);
     EXPECT_EQ(d.texts()[1], "ReadCRPfile - RSREARI\\TDWI'75,000' is not a valid floating point value");
     EXPECT_EQ(edit(form, "DVSEND")->text(), "2.00");
     EXPECT_EQ(edit(form, "LAIEM")->text(), "");
-    EXPECT_EQ(form.windowTitle(), "Crop parameters (detailed crop model) - DETAILED.CRP");
+    EXPECT_TRUE(form.CurFileName.isEmpty());
   }
   // The label TSUMEA must stand in the file whatever the switch.
   {
@@ -372,8 +374,7 @@ TEST(CrpdEditor, ReaderFailuresAskOrStop) {
     TfrmCRPD form;
     std::string text = replaced(Detailed, "  TSUMEA =   150.00", "  TSUMXX =   150.00");
     load(form, d, dir, text);
-    ASSERT_EQ(d.texts().size(), 1);
-    EXPECT_EQ(d.texts()[0], "ReadCRPfile - JMPLBL\\TSUMEAEnd of file");
+    EXPECT_EQ(d.texts(), test::failedRead("ReadCRPfile - ", "DETAILED.CRP", "JMPLBL\\TSUMEAEnd of file"));
     EXPECT_EQ(cell(grid(form, "CFStringGrid"), 1, 2), "1.10");
   }
 }

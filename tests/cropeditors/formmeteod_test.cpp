@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -155,10 +156,11 @@ TEST(FormMeteoD, LoadOfMoreThan366RecordsTellsWhatWasLeftOut) {
   TfrmMeteoD form;
   d.fileNames.push_back(q(dir.path() / "long.001"));
   form.LoadBtnClick();
-  ASSERT_EQ(d.shown.size(), 1u);
+  const QString message = "the file holds more than 366 records; the records below the 366th were not read";
+  ASSERT_EQ(d.shown.size(), 2u);
   EXPECT_EQ(d.shown[0].kind, vadogui::BoxKind::Information);
-  EXPECT_EQ(d.shown[0].text,
-            "Load MeteoD - the file holds more than 366 records; the records below the 366th were not read");
+  EXPECT_EQ(d.texts(), vadogui::test::failedRead("Load MeteoD - ", "long.001", message));
+  EXPECT_EQ(form.windowTitle(), "Daily weather data - untitled");
   EXPECT_EQ(cell(form, TfrmMeteoD::ETRef, 366), "366");
   EXPECT_EQ(cell(form, TfrmMeteoD::Station, 1), "st");
   EXPECT_EQ(form.ComMemo->toPlainText(), " note");

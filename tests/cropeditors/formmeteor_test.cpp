@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -142,6 +143,25 @@ TEST(FormMeteoR, GraphOfOneDay) {
   EXPECT_EQ(form.MakeGraph(viewer), 0);
 }
 
+// A record without the seven items of the layout would land in the wrong
+// columns: it is refused, naming its line, and the records above it stay.
+TEST(FormMeteoR, ARecordWithoutSevenItemsIsRefusedNamingItsLine) {
+  ScriptedDialogs d;
+  TempDir dir;
+  std::string text = readAll(Fixture);
+  const std::string record = "'    260'  5  1 2001  2 30  0.5";
+  text.replace(text.find(record), record.size(), "'    260'  5  1 2001  2  0.5");
+  dir.write("ST260R.001", text);
+  TfrmMeteoR form;
+  d.fileNames.push_back(q(dir.path() / "ST260R.001"));
+  form.LoadBtnClick();
+  EXPECT_EQ(d.texts(), vadogui::test::failedRead("Load MeteoR - ", "ST260R.001",
+                                                 "line 12 holds 6 items where a record has 7: '    260'  5  1 2001  2  0.5"));
+  EXPECT_EQ(Cells(form.Datastringgrid, TfrmMeteoR::Rain, 2), "5.0");
+  EXPECT_EQ(Cells(form.Datastringgrid, TfrmMeteoR::Station, 3), "");
+  EXPECT_EQ(form.windowTitle(), "Detailed rainfall data - untitled");
+}
+
 // A station without quotes is read as a word; more data lines than rows:
 // the first 399 are read and an error box says so.
 TEST(FormMeteoR, LoadOfUnquotedStationsAndTooManyRecords) {
@@ -153,8 +173,9 @@ TEST(FormMeteoR, LoadOfUnquotedStationsAndTooManyRecords) {
   TfrmMeteoR form;
   d.fileNames.push_back(q(dir.path() / "long.001"));
   form.LoadBtnClick();
-  EXPECT_EQ(d.texts().join("|"),
-            "Load MeteoR - the file holds more than 399 records; the records below the 399th were not read");
+  EXPECT_EQ(d.texts(), vadogui::test::failedRead("Load MeteoR - ", "long.001",
+                                        "the file holds more than 399 records; the records below the 399th were "
+                                        "not read"));
   EXPECT_EQ(d.shown[0].kind, vadogui::BoxKind::Error);
   EXPECT_EQ(Cells(form.Datastringgrid, TfrmMeteoR::Station, 399), "260");
   EXPECT_EQ(Cells(form.Datastringgrid, TfrmMeteoR::Minute, 399), "39");

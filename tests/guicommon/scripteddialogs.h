@@ -2,9 +2,13 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <ostream>
 #include <vector>
 
 #include "shell/dialogs.h"
+
+// Failed expectations on texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace vadogui::test {
 

@@ -269,22 +269,50 @@ TEST(EditorFrame, ReaderQuestionAnsweredNoStopsAndKeepsWhatWasRead) {
   dialogs.answers = {Answer::No};
   dir.write("bad.tst", "NAME = 'sand'\nVALUE = x\n* t\n 1\n* e\n");
   TfrmTST form;
-  EXPECT_TRUE(form.loadFile(q(dir.file("bad.tst"))));
-  EXPECT_EQ(dialogs.texts(), QStringList({"RSREARI\\VALUE reading error, Continue?",
-                                          "ReadTSTfile - RSREARI\\VALUE'x' is not a valid floating point value"}));
+  // Read only in part: the form keeps what was read but stays untitled.
+  EXPECT_FALSE(form.loadFile(q(dir.file("bad.tst"))));
+  const QString stopped = "RSREARI\\VALUE'x' is not a valid floating point value";
+  EXPECT_EQ(dialogs.texts(), QStringList({"RSREARI\\VALUE reading error, Continue?", "ReadTSTfile - " + stopped,
+                                          NotReadText("bad.tst", {RestNotRead(stopped)})}));
   EXPECT_EQ(dialogs.shown[1].kind, BoxKind::Error);
+  EXPECT_EQ(dialogs.shown[2].kind, BoxKind::Information);
   EXPECT_EQ(form.NameEdit->text(), "sand");
   EXPECT_TRUE(ColumnValues(form.DepthGrid, 1).isEmpty());
-  EXPECT_EQ(form.windowTitle(), "Test data - bad.tst");
+  EXPECT_EQ(form.windowTitle(), "Test data - untitled");
+  EXPECT_TRUE(form.CurFileName.isEmpty());
 
   // Going on gives the control what the reader's variable held, and the
-  // reading goes on with the next key.
+  // reading goes on with the next key; the box names the key passed over.
   dialogs.shown.clear();
   dialogs.answers = {Answer::Yes};
-  form.loadFile(q(dir.file("bad.tst")));
-  EXPECT_EQ(dialogs.texts(), QStringList({"RSREARI\\VALUE reading error, Continue?"}));
+  EXPECT_FALSE(form.loadFile(q(dir.file("bad.tst"))));
+  EXPECT_EQ(dialogs.texts(), QStringList({"RSREARI\\VALUE reading error, Continue?",
+                                          NotReadText("bad.tst", {"RSREARI\\VALUE"})}));
   EXPECT_EQ(form.ValueEdit->text(), "-1.0");
   EXPECT_EQ(ColumnValues(form.DepthGrid, 1), QStringList({"1"}));
+  EXPECT_EQ(form.windowTitle(), "Test data - untitled");
+}
+
+TEST(EditorFrame, APartlyReadFileIsNotReplacedBySave) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  const std::string text = "NAME = 'sand'\nVALUE = x\n* t\n 1\n* e\n";
+  dir.write("bad.tst", text);
+  TfrmTST form;
+  EXPECT_FALSE(form.loadFile(q(dir.file("bad.tst"))));
+  // Save asks for a name; cancelled, it writes nothing.
+  form.SaveBtnClick();
+  EXPECT_EQ(dialogs.initialNames, QStringList({""}));
+  EXPECT_EQ(dir.read("bad.tst"), text);
+  EXPECT_FALSE(dir.exists("bad.~TS"));
+}
+
+TEST(EditorFrame, TheNotReadBoxNamesTheFirstEightParts) {
+  QStringList parts;
+  for (int i = 1; i <= 10; ++i) parts << QString::number(i);
+  EXPECT_EQ(NotReadText("a.tst", parts),
+            "Not read from a.tst: 1; 2; 3; 4; 5; 6; 7; 8; and 2 more.\nThe form stays untitled, so that Save cannot "
+            "replace the file with what the form holds; Save as stores it under a name of your choice.");
 }
 
 TEST(EditorFrame, LoadOfAMissingOrUnreadableFile) {

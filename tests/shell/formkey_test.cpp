@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/rdkey.h"
@@ -107,10 +108,22 @@ TEST(KeyEditor, TheExampleLoadsAndIsWrittenInTheEditorsLayout) {
   EXPECT_TRUE(form.SWVAPCheckBox->isChecked());
   EXPECT_FALSE(form.ZFOCheckBox->isChecked());
   EXPECT_TRUE(form.ZFOEdit->isHidden());
+  form.RCheckBtnClick();
+  EXPECT_EQ(boxes.texts(), QStringList({"Ranges OK!"}));
 
   TempDir dir;
   ASSERT_TRUE(form.saveFile(q(dir.file("VADO.KEY"))));
   EXPECT_EQ(dir.read("VADO.KEY"), source("tests/shell/data/example.key"));
+}
+
+TEST(KeyEditor, APartlyReadFileIsNotReplacedBySave) {
+  const std::string example = source("examples/debilt/VADO.KEY");
+  std::string noPeriod = example;
+  const std::string period = "PERIOD  = 1         ! output every day\n";
+  ASSERT_NE(noPeriod.find(period), std::string::npos);
+  noPeriod.erase(noPeriod.find(period), period.size());
+  test::ExpectPartlyReadFileKept<TfrmKEY>("VADO.KEY", noPeriod, "RSINTRI\\Period");
+  test::ExpectPartlyReadFileKept<TfrmKEY>("DEBILT.KEY", source("examples/debilt/DEBILT.BBC"), "RSCHARI\\Project");
 }
 
 TEST(KeyEditor, TheModelRunsTheExampleFromTheWrittenKeyFile) {
@@ -230,10 +243,11 @@ TEST(KeyEditor, RowsThatAreNotFiveQuotedNamesAskWhetherToGoOn) {
   // the model reads and the editor's row split does not.
   test::ScriptedDialogs boxes;
   TfrmKEY form;
-  ASSERT_TRUE(form.loadFile(q(VADO_SOURCE_DIR "/tests/runcontrol/data/key_on.key")));
-  EXPECT_EQ(boxes.texts(), QStringList({"ExtDatI\\Rerun list reading error, Continue?",
-                                        "ExtDatI\\Rerun list reading error, Continue?",
-                                        "ExtDatI\\Rerun list reading error, Continue?"}));
+  EXPECT_FALSE(form.loadFile(q(VADO_SOURCE_DIR "/tests/runcontrol/data/key_on.key")));
+  const QString question = "ExtDatI\\Rerun list reading error, Continue?";
+  EXPECT_EQ(boxes.texts(), QStringList({question, question, question,
+                                        NotReadText("key_on.key", QStringList(3, "ExtDatI\\Rerun list"))}));
+  EXPECT_EQ(form.windowTitle(), "Key data - untitled");
   EXPECT_EQ(form.ProjectEdit->text(), "CLAYLOAMX");
   EXPECT_EQ(form.PathEdit->text(), "C:\\vado\\data\\");
   EXPECT_EQ(row(form.DatesStringGrid, 1), QStringList({"30", "4", "2001"}));
@@ -251,9 +265,10 @@ TEST(KeyEditor, RowsThatAreNotFiveQuotedNamesAskWhetherToGoOn) {
   boxes.shown.clear();
   boxes.answers = {Answer::No};
   TfrmKEY second;
-  ASSERT_TRUE(second.loadFile(q(VADO_SOURCE_DIR "/tests/runcontrol/data/key_on.key")));
-  EXPECT_EQ(boxes.texts(), QStringList({"ExtDatI\\Rerun list reading error, Continue?",
-                                     "ReadKeyFile - ExtDatI\\Rerun list not enough items"}));
+  EXPECT_FALSE(second.loadFile(q(VADO_SOURCE_DIR "/tests/runcontrol/data/key_on.key")));
+  EXPECT_EQ(boxes.texts(),
+            QStringList({question, "ReadKeyFile - ExtDatI\\Rerun list not enough items",
+                         NotReadText("key_on.key", {RestNotRead("ExtDatI\\Rerun list not enough items")})}));
   EXPECT_EQ(Cells(second.RerunStringGrid, 0, 1), "IRG1");
   EXPECT_EQ(second.SWDRAComboBox->currentIndex(), 0);
 }
@@ -281,10 +296,10 @@ TEST(KeyEditor, OutputDateTables) {
     // then fails at METFIL.
     boxes.answers = {Answer::No};
     TfrmKEY form;
-    ASSERT_TRUE(load(form, "  15  6 1990\n  31 12 1991\n", ""));
-    EXPECT_EQ(boxes.texts().join("|").toStdString(),
-              "RSCHARI\\METFIL reading error, Continue?|"
-              "ReadKeyFile - RSCHARI\\METFILSKPLBL\\METFIL error label verification");
+    EXPECT_FALSE(load(form, "  15  6 1990\n  31 12 1991\n", ""));
+    const QString stopped = "RSCHARI\\METFILSKPLBL\\METFIL error label verification";
+    EXPECT_EQ(boxes.texts(), QStringList({"RSCHARI\\METFIL reading error, Continue?", "ReadKeyFile - " + stopped,
+                                          NotReadText("k.key", {RestNotRead(stopped)})}));
     EXPECT_EQ(row(form.DatesStringGrid, 1).join("|").toStdString(), "METFIL|=|'DEBILT'");
     EXPECT_EQ(form.StationEdit->text(), "");
   }
@@ -292,8 +307,9 @@ TEST(KeyEditor, OutputDateTables) {
   {
     // A row of two items asks; going on keeps what it holds.
     TfrmKEY form;
-    ASSERT_TRUE(load(form, "  31 12 1991", "  31 12"));
-    EXPECT_EQ(boxes.texts().last(), "ExtDatI\\Output dates reading error, Continue?");
+    EXPECT_FALSE(load(form, "  31 12 1991", "  31 12"));
+    EXPECT_EQ(boxes.texts(), QStringList({"ExtDatI\\Output dates reading error, Continue?",
+                                          NotReadText("k.key", {"ExtDatI\\Output dates"})}));
     EXPECT_EQ(row(form.DatesStringGrid, 2), QStringList({"31", "12", ""}));
     EXPECT_EQ(form.StationEdit->text(), "DEBILT");
   }
@@ -303,9 +319,10 @@ TEST(KeyEditor, OutputDateTables) {
     std::string rows;
     for (int i = 0; i < 1003; ++i) rows += "  1 1 " + std::to_string(1000 + i) + "\n";
     TfrmKEY form;
-    ASSERT_TRUE(load(form, "  15  6 1990\n  31 12 1991\n", rows));
+    EXPECT_FALSE(load(form, "  15  6 1990\n  31 12 1991\n", rows));
     EXPECT_EQ(boxes.texts(),
-              QStringList{"Additional output dates: only the first 1000 rows are read, 3 more are left out"});
+              QStringList{NotReadText(
+                  "k.key", {"Additional output dates: only the first 1000 rows are read, 3 more are left out"})});
     EXPECT_EQ(Cells(form.DatesStringGrid, 2, 1000), "1999");
     EXPECT_EQ(form.StationEdit->text(), "DEBILT");
   }
@@ -321,8 +338,9 @@ TEST(KeyEditor, MoreThanSeventySubRunsAreLeftOutAndReported) {
   TempDir dir;
   dir.write("k.key", text);
   TfrmKEY form;
-  ASSERT_TRUE(form.loadFile(q(dir.file("k.key"))));
-  EXPECT_EQ(boxes.texts(), QStringList{"Sub-run(s): only the first 70 rows are read, 4 more are left out"});
+  EXPECT_FALSE(form.loadFile(q(dir.file("k.key"))));
+  EXPECT_EQ(boxes.texts(),
+            QStringList{NotReadText("k.key", {"Sub-run(s): only the first 70 rows are read, 4 more are left out"})});
   EXPECT_EQ(Cells(form.RerunStringGrid, 4, 70), "R70");
   EXPECT_EQ(form.SWDRAComboBox->currentIndex(), 2);
 }

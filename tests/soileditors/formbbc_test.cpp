@@ -17,6 +17,7 @@
 #include <qcustomplot.h>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -292,10 +293,10 @@ TEST(FormBBC, ReaderErrorsShowThePrefix) {
   TempDir dir;
   dir.write("R.BBC", "SWOPT1 = 1\n 1 1\n* end\n");
   TfrmBBC f;
-  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("R.BBC"))));
-  EXPECT_EQ(d.texts(), QStringList({"ExtDatI\\Option 1 reading error, Continue?",
-                                    "ReadBBCfile - ExtDatI\\Option 1 not enough items"}));
-  EXPECT_EQ(f.windowTitle(), "Bottom Boundary Condition - R.BBC");
+  EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("R.BBC"))));
+  EXPECT_EQ(d.texts(), QStringList({"ExtDatI\\Option 1 reading error, Continue?"}) +
+                           test::failedRead("ReadBBCfile - ", "R.BBC", "ExtDatI\\Option 1 not enough items"));
+  EXPECT_EQ(f.windowTitle(), "Bottom Boundary Condition - untitled");
 }
 
 TEST(FormBBC, FillTableFromTheSine) {

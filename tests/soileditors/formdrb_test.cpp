@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "soileditors/drainrun.h"
@@ -248,9 +249,8 @@ TEST(FormDRB, TablesWithoutRowsAndTablesLongerThanTheirGrids) {
     text += "* end\n";
     dir.write("LONG.DRB", text);
     TfrmDRB f;
-    f.loadFile(QString::fromStdString(dir.file("LONG.DRB")));
-    ASSERT_EQ(d.texts().size(), 1);
-    EXPECT_EQ(d.texts()[0], "ReadDRBfile - QDRtab: more than 25 rows");
+    EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("LONG.DRB"))));
+    EXPECT_EQ(d.texts(), test::failedRead("ReadDRBfile - ", "LONG.DRB", "QDRtab: more than 25 rows"));
     EXPECT_EQ(Cells(f.QDRStringGrid, 0, 25), "-240");
   }
 }

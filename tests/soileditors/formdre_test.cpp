@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "soileditors/drainrun.h"
@@ -309,19 +310,18 @@ TEST(FormDRE, ReadingErrors) {
     std::string text, message;
   };
   const Case cases[] = {
-      {head + "1 1 10 -100 -200 100 100 1\n* end\nSWSRF = 1\n", "ReadDREfile - Cannot read DRCHAR"},
+      {head + "1 1 10 -100 -200 100 100 1\n* end\nSWSRF = 1\n", "Cannot read DRCHAR"},
       {head + "1 1 10 -100 -200 100 100\n2 1 10 -100 -200 100 100\n* end\nSWSRF = 1\n",
-       "ReadDREfile - DRChar: more than 1 rows"},
-      {head + "1 1 10 -100 -200 100 100\n* end\nSWSRF = 4\n", "ReadDREfile - SWSRF out of range [1..3]"},
+       "DRChar: more than 1 rows"},
+      {head + "1 1 10 -100 -200 100 100\n* end\nSWSRF = 4\n", "SWSRF out of range [1..3]"},
   };
   for (const Case& c : cases) {
     ScriptedDialogs d;
     TempDir dir;
     dir.write("BAD.DRE", c.text);
     TfrmDRE f;
-    f.loadFile(QString::fromStdString(dir.file("BAD.DRE")));
-    ASSERT_EQ(d.texts().size(), 1) << c.message;
-    EXPECT_EQ(d.texts()[0], QString::fromStdString(c.message));
+    EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("BAD.DRE"))));
+    EXPECT_EQ(d.texts(), test::failedRead("ReadDREfile - ", "BAD.DRE", QString::fromStdString(c.message)));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -161,8 +162,8 @@ TEST(FormHEA, ListLongerThanTheTableIsReported) {
   for (int i = 0; i < 61; ++i) file += " 10";
   dir.write("L.HEA", file + "\n* end\n");
   TfrmHEA f;
-  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("L.HEA"))));
-  EXPECT_EQ(d.texts(), QStringList({"ReadHEAfile - TEMPI: more than 60 values"}));
+  EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("L.HEA"))));
+  EXPECT_EQ(d.texts(), test::failedRead("ReadHEAfile - ", "L.HEA", "TEMPI: more than 60 values"));
   EXPECT_EQ(ColumnValues(f.TempIStringGrid, 1).size(), 60);
 }
 

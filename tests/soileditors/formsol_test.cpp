@@ -11,6 +11,7 @@
 #include <qcustomplot.h>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -30,7 +31,8 @@ std::string rule() { return std::string(85, '*') + "\n"; }
 std::string pad(const std::string& s, size_t n) { return s + std::string(n > s.size() ? n - s.size() : 0, ' '); }
 
 // The file the editor writes, with the given method, table rows and the
-// seven parameter texts right-aligned in 10.
+// seven parameter texts right-aligned in 10 (no COFGEN8 line when its text
+// is empty).
 std::string solFile(const std::string& name, const std::string& notes, int swphys, const std::string& rows,
                     const std::string cofgen[7]) {
   std::string s = rule() + "* Filename: " + name + "\n" + "* Contents: VADO 2.0 - Soil hydraulic functions \n" +
@@ -54,6 +56,7 @@ std::string solFile(const std::string& name, const std::string& notes, int swphy
   const char* keys[] = {"COFGEN1", "COFGEN2", "COFGEN3", "COFGEN4", "COFGEN5", "COFGEN6", "COFGEN8"};
   for (int i = 0; i < 7; ++i) {
     std::string v = cofgen[i];
+    if (i == 6 && v.empty()) continue;
     s += std::string("  ") + keys[i] + " =" + std::string(v.size() < 10 ? 10 - v.size() : 0, ' ') + v + comments[i] +
          "\n";
   }
@@ -75,9 +78,9 @@ TEST(FormSOL, ExampleLoadsWritesBackAndTheModelAcceptsIt) {
   ScriptedDialogs d;
   TfrmSOL f;
   ASSERT_TRUE(f.loadFile(Example));
-  // The example has no COFGEN8 (no hysteresis): the reader asks, the answer
-  // Yes goes on and leaves the edit empty.
-  EXPECT_EQ(d.texts(), QStringList({"RSREARI\\COFGEN8 reading error, Continue?"}));
+  // The example has no COFGEN8 (no hysteresis): nothing to ask, the edit
+  // stays empty.
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(f.windowTitle(), "Soil hydraulic properties - TOPSOIL.SOL");
   EXPECT_EQ(f.MethodIndex(), 1);
   EXPECT_EQ(f.CofGen1Edit->text(), "0.0200");
@@ -95,8 +98,23 @@ TEST(FormSOL, ExampleLoadsWritesBackAndTheModelAcceptsIt) {
   // Loaded again, the notes and values come back unchanged.
   TfrmSOL g;
   ASSERT_TRUE(g.loadFile(QString::fromStdString(dir.file("TOPSOIL.SOL"))));
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(g.ComMemo->toPlainText(), "loamy sand\nDe Bilt");
   EXPECT_EQ(g.CofGen4Edit->text(), "0.0240");
+  // A file that leaves the wetting alpha empty asks nothing either; one
+  // with a bad value does.
+  dir.write("EMPTY8.SOL", "SWPHYS = 1\nCOFGEN1 = 0.02\nCOFGEN2 = 0.43\nCOFGEN3 = 17.5\nCOFGEN4 = 0.024\n"
+                          "COFGEN5 = 0.5\nCOFGEN6 = 1.45\n  COFGEN8 =           ! wetting\n");
+  ASSERT_TRUE(g.loadFile(QString::fromStdString(dir.file("EMPTY8.SOL"))));
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(g.CofGen6Edit->text(), "1.4500");
+  EXPECT_EQ(g.CofGen8Edit->text(), "");
+  dir.write("BAD8.SOL", "SWPHYS = 1\nCOFGEN1 = 0.02\nCOFGEN2 = 0.43\nCOFGEN3 = 17.5\nCOFGEN4 = 0.024\n"
+                        "COFGEN5 = 0.5\nCOFGEN6 = 1.45\nCOFGEN8 = wet\n");
+  EXPECT_FALSE(g.loadFile(QString::fromStdString(dir.file("BAD8.SOL"))));
+  EXPECT_EQ(d.texts(), QStringList({"RSREARI\\COFGEN8 reading error, Continue?",
+                                    NotReadText("BAD8.SOL", {"RSREARI\\COFGEN8"})}));
+  d.shown.clear();
 
   const soiltest::RunResult run = soiltest::RunExample({{"TOPSOIL.SOL", written}});
   EXPECT_EQ(run.code, 99) << run.console;
@@ -168,9 +186,9 @@ TEST(FormSOL, ReadingSwitchesAndTables) {
   // A row of two words: the question, then No stops the reading.
   dir.write("bad.sol", "SWPHYS = 0\n 0.10 -1e7 1e-8\n 0.11 -5000\n 0.12 0 1\n* end\n");
   d.answers = {Answer::No};
-  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("bad.sol"))));
-  EXPECT_EQ(d.texts().mid(0, 2), QStringList({"ExtDatI\\Table reading error, Continue?",
-                                               "ReadSOLfile - ExtDatI\\Table not enough items"}));
+  EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("bad.sol"))));
+  EXPECT_EQ(d.texts(), QStringList({"ExtDatI\\Table reading error, Continue?"}) +
+                           test::failedRead("ReadSOLfile - ", "bad.sol", "ExtDatI\\Table not enough items"));
   EXPECT_EQ(filledRows(f.TableStringGrid), 1);
 
   // A 100th row is more than the grid holds.
@@ -178,8 +196,8 @@ TEST(FormSOL, ReadingSwitchesAndTables) {
   for (int i = 0; i < 100; ++i) rows += " 0.5 -1 1\n";
   dir.write("long.sol", rows + "* end\n");
   d.shown.clear();
-  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("long.sol"))));
-  EXPECT_EQ(d.texts(), QStringList({"ReadSOLfile - Table: more than 99 rows"}));
+  EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("long.sol"))));
+  EXPECT_EQ(d.texts(), test::failedRead("ReadSOLfile - ", "long.sol", "Table: more than 99 rows"));
 }
 
 TEST(FormSOL, RangeChecks) {

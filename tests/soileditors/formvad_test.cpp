@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "common/tempdir.h"
+#include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
@@ -230,17 +231,17 @@ TEST(FormVAD, ReaderRefusesWhatTheFormCannotHold) {
   std::string dz = "NUMLAY = 1\nNUMNOD = 60\nBOTCOM = 60\nDZ =";
   for (int i = 0; i < 61; ++i) dz += " 1";
   const Case cases[] = {
-      {"NUMLAY = 1\nNUMNOD = 500\n", "ReadVADfile - NUMNOD = 500 outside [1..60]"},
-      {"NUMLAY = 11\n", "ReadVADfile - NUMLAY = 11 outside [1..10]"},
-      {dz + "\n*\n", "ReadVADfile - Number of DZ values = 61 outside [0..60]"},
-      {texture + "* end\n", "ReadVADfile - Texture: more than 10 rows"},
+      {"NUMLAY = 1\nNUMNOD = 500\n", "NUMNOD = 500 outside [1..60]"},
+      {"NUMLAY = 11\n", "NUMLAY = 11 outside [1..10]"},
+      {dz + "\n*\n", "Number of DZ values = 61 outside [0..60]"},
+      {texture + "* end\n", "Texture: more than 10 rows"},
   };
   for (const Case& c : cases) {
     dir.write("bad.vad", head + c.body);
     d.shown.clear();
     TfrmVAD f;
-    ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("bad.vad"))));
-    EXPECT_EQ(d.texts(), QStringList({c.message}));
+    EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("bad.vad"))));
+    EXPECT_EQ(d.texts(), test::failedRead("ReadVADfile - ", "bad.vad", c.message));
   }
 
   // A bad value: the question; Yes goes on with the next key and leaves the
@@ -249,13 +250,15 @@ TEST(FormVAD, ReaderRefusesWhatTheFormCannotHold) {
   d.shown.clear();
   d.answers = {Answer::Yes, Answer::No};
   TfrmVAD f;
-  ASSERT_TRUE(f.loadFile(QString::fromStdString(dir.file("value.vad"))));
+  EXPECT_FALSE(f.loadFile(QString::fromStdString(dir.file("value.vad"))));
   EXPECT_EQ(f.PONDMXEdit->text(), "");
   EXPECT_EQ(f.DTMAXEdit->text(), "0.20");
-  ASSERT_GE(d.texts().size(), 3);
+  ASSERT_EQ(d.texts().size(), 4);
   EXPECT_EQ(d.texts()[0], "RSREARI\\PONDMX reading error, Continue?");
   EXPECT_EQ(d.texts()[1], "RSINTRI\\SWNUMS reading error, Continue?");
   EXPECT_TRUE(d.texts()[2].startsWith("ReadVADfile - RSINTRI\\SWNUMS")) << d.texts()[2].toStdString();
+  EXPECT_TRUE(d.texts()[3].startsWith("Not read from value.vad: RSREARI\\PONDMX; the rest of the file (RSINTRI\\SWNUMS"))
+      << d.texts()[3].toStdString();
 }
 
 TEST(FormVAD, DefaultProfilesAndTotalDepth) {
