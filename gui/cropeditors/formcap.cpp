@@ -256,22 +256,30 @@ void TfrmCAP::readKeys(TextFile& f) {
     if (c != ADS) JMPLBL(f, key);
     int sw = 0;
     RSINTR(f, key, sw);
-    if (sw != 1) continue;
-    if (c < Timing) {
+    const bool active = sw == 1;
+    if (active && c < Timing) {
       TCRadioGroup->setItemIndex(c);
       TCRadioGroupClick();
-    } else {
+    } else if (active) {
       DCRadioGroup->setItemIndex(c - Timing);
       DCRadioGroupClick();
     }
     if (c == CPM) {
-      int phormc = 0;
-      RSINTR(f, QStringLiteral("PHORMC"), phormc);
-      choose(TC5RadioGroup, phormc);
-      double dcrit = 0;
-      RSREAR(f, QStringLiteral("DCRIT"), dcrit);
-      DepthEdit->setText(FixedShown(dcrit, 1));
+      // The sensor belongs to the criterion: needed when it is active, kept
+      // when it is not (the model then needs neither key).
+      if (active || KeyGiven(f, QStringLiteral("PHORMC"))) {
+        int phormc = 0;
+        RSINTR(f, QStringLiteral("PHORMC"), phormc);
+        choose(TC5RadioGroup, phormc);
+      }
+      if (active || KeyGiven(f, QStringLiteral("DCRIT"))) {
+        double dcrit = 0;
+        RSREAR(f, QStringLiteral("DCRIT"), dcrit);
+        DepthEdit->setText(FixedShown(dcrit, 1));
+      }
     }
+    // Every table that has rows is read: a criterion switched off for a
+    // season keeps its table.
     readTable(f, Criterion(c));
   }
 }
@@ -288,6 +296,8 @@ void TfrmCAP::readTable(TextFile& f, Criterion c) {
       if (rows > 0) break;
       continue;
     }
+    // A key where the first row would stand: the table is empty.
+    if (rows == 0 && line.contains(QLatin1Char('='))) break;
     // A longer table would lose its last rows on the next Save.
     if (rows == TableRows) throw CustomError(name + QStringLiteral(": more than 7 rows"));
     int count = 0;

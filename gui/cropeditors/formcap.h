@@ -88,7 +88,8 @@ class TfrmCAP : public IrrigationEditor {
   void ClearTable(Criterion c);
   void ShowTable(Criterion c);
   // Rows of development stage and value below the switch, up to the first
-  // comment line after them.
+  // comment line after them; a key line before any row leaves the table
+  // empty.
   void readTable(TextFile& f, Criterion c);
   // The table's rows from row 1 while the development stage is filled.
   void writeRows(KeyFileWriter& w, Criterion c) const;

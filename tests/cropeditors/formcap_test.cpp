@@ -97,8 +97,9 @@ TEST(FormCAP, NewFormWrittenAtOnce) {
 }
 
 // The fixture: the switches that are 1 choose their criteria (the last
-// timing switch wins), their tables are read, the others are not; the
-// values keep their digits. Written, every table stands under its switch.
+// timing switch wins); every table that has rows is read, also that of a
+// switch 0; the values keep their digits. Written, every table stands under
+// its switch.
 TEST(FormCAP, LoadsAFileAndWritesItsLayout) {
   test::ScriptedDialogs d;
   TempDir dir;
@@ -115,7 +116,8 @@ TEST(FormCAP, LoadsAFileAndWritesItsLayout) {
   EXPECT_EQ(form.DepthEdit->text(), "-25.25");
   EXPECT_EQ(form.DCRadioGroup->itemIndex(), 1);
   EXPECT_EQ(Cells(grid(form, TfrmCAP::ADS), 1, 2), "0.75");
-  EXPECT_EQ(Cells(grid(form, TfrmCAP::RAW), 0, 1), "");
+  EXPECT_EQ(Cells(grid(form, TfrmCAP::RAW), 1, 1), "0.5");
+  EXPECT_EQ(Cells(grid(form, TfrmCAP::TAW), 0, 1), "");
   EXPECT_EQ(Cells(grid(form, TfrmCAP::CPM), 1, 2), "-1000");
   EXPECT_EQ(Cells(grid(form, TfrmCAP::FD), 1, 1), "20.0");
   EXPECT_FALSE(form.Tables[TfrmCAP::CPM].GroupBox->isHidden());
@@ -125,6 +127,7 @@ TEST(FormCAP, LoadsAFileAndWritesItsLayout) {
   ASSERT_TRUE(form.saveFile(q(dir, "OUT.CAP")));
   std::array<std::string, 7> rows;
   rows[TfrmCAP::ADS] = "  0.0   0.8\n  1.0  0.75\n";
+  rows[TfrmCAP::RAW] = "  0.0   0.5\n";
   rows[TfrmCAP::CPM] = "  0.0     -500.0\n  2.0      -1000\n";
   rows[TfrmCAP::FD] = "  0.0  20.0\n";
   EXPECT_EQ(dir.read("OUT.CAP"),
@@ -150,6 +153,59 @@ TEST(FormCAP, LoadsAFileAndWritesItsLayout) {
   EXPECT_EQ(form.DepthEdit->text(), "");
   EXPECT_EQ(form.TC5RadioGroup->itemIndex(), -1);
   EXPECT_EQ(Cells(grid(form, TfrmCAP::FD), 1, 1), "20.0");
+}
+
+// A criterion switched off keeps its table: every table, its sensor
+// included, survives save, load and save byte for byte.
+TEST(FormCAP, TablesOfCriteriaSwitchedOffSurviveSaveLoadAndSave) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmCAP form;
+  choose(form.AMETRadioGroup, 1);
+  form.CIRRSEdit->setText("0.500");
+  choose(form.TCRadioGroup, TfrmCAP::CPM);
+  choose(form.TC5RadioGroup, 1);
+  form.DepthEdit->setText("-30.0");
+  const char* values[TfrmCAP::Criteria] = {"0.8", "0.5", "0.4", "40.0", "0.25", "5.0", "20.0"};
+  for (int c = 0; c < TfrmCAP::Criteria; ++c) {
+    setRow(form, TfrmCAP::Criterion(c), 1, "0.0", values[c]);
+    setRow(form, TfrmCAP::Criterion(c), 2, "2.0", values[c]);
+  }
+  // Timing by the relative available water, depth back to field capacity:
+  // the moisture criterion and the fixed depth are switched off.
+  choose(form.TCRadioGroup, TfrmCAP::RAW);
+  choose(form.DCRadioGroup, 0);
+  ASSERT_TRUE(form.saveFile(q(dir, "FIRST.CAP")));
+  const std::string first = dir.read("FIRST.CAP");
+
+  TfrmCAP loaded;
+  d.fileNames.push_back(q(dir, "FIRST.CAP"));
+  loaded.LoadBtnClick();
+  EXPECT_TRUE(d.shown.empty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(loaded.TCRadioGroup->itemIndex(), TfrmCAP::RAW);
+  EXPECT_EQ(loaded.DCRadioGroup->itemIndex(), 0);
+  EXPECT_EQ(Cells(grid(loaded, TfrmCAP::CPM), 1, 2), "0.25");
+  EXPECT_EQ(Cells(grid(loaded, TfrmCAP::FD), 1, 2), "20.0");
+  EXPECT_EQ(loaded.TC5RadioGroup->itemIndex(), 1);
+  EXPECT_EQ(loaded.DepthEdit->text(), "-30.0");
+  ASSERT_TRUE(loaded.saveFile(q(dir, "FIRST.CAP")));
+  EXPECT_EQ(dir.read("FIRST.CAP"), first);
+
+  // The model's own reading of a file with the sensor's keys left out of a
+  // criterion that is off.
+  std::string bare = first;
+  for (const std::string key : {"  PHORMC = 1", "  DCRIT  ="}) {
+    const size_t at = bare.find(key);
+    ASSERT_NE(at, std::string::npos);
+    bare.erase(at, bare.find('\n', at) + 1 - at);
+  }
+  dir.write("BARE.CAP", bare);
+  TfrmCAP third;
+  d.fileNames.push_back(q(dir, "BARE.CAP"));
+  third.LoadBtnClick();
+  EXPECT_TRUE(d.shown.empty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(third.TC5RadioGroup->itemIndex(), -1);
+  EXPECT_EQ(Cells(grid(third, TfrmCAP::CPM), 1, 2), "0.25");
 }
 
 // The range check in its order, and the wider exit check of the depth.
