@@ -24,14 +24,8 @@ namespace {
 
 using croptest::source;
 using test::ExpectPartlyReadFileKept;
+using test::replaced;
 using test::ScriptedDialogs;
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 template <class Form>
 void expectLoadsWithoutAQuestion(Form& form, ScriptedDialogs& d, const std::filesystem::path& file) {

@@ -18,6 +18,15 @@ inline QStringList failedRead(const QString& prefix, const QString& fileName, co
   return {prefix + message, NotReadText(fileName, {RestNotRead(message)})};
 }
 
+// text with its first `from` replaced by `to` (a test failure when there is
+// none): a file with a key or an item taken out.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 // Loads text, stored as name, into a new editor of type Form through its
 // Load button: the file is read only in part, the last box names the part
 // (among the first it lists), the form stays untitled, and Save (whose

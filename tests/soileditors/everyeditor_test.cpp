@@ -23,6 +23,7 @@ namespace vadogui {
 namespace {
 
 using test::ExpectPartlyReadFileKept;
+using test::replaced;
 using test::ScriptedDialogs;
 
 std::string example(const std::string& name) {
@@ -30,13 +31,6 @@ std::string example(const std::string& name) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
 }
 
 template <class Form>

@@ -103,14 +103,14 @@ TEST(FormSOL, ExampleLoadsWritesBackAndTheModelAcceptsIt) {
   EXPECT_EQ(g.CofGen4Edit->text(), "0.0240");
   // A file that leaves the wetting alpha empty asks nothing either; one
   // with a bad value does.
-  dir.write("EMPTY8.SOL", "SWPHYS = 1\nCOFGEN1 = 0.02\nCOFGEN2 = 0.43\nCOFGEN3 = 17.5\nCOFGEN4 = 0.024\n"
-                          "COFGEN5 = 0.5\nCOFGEN6 = 1.45\n  COFGEN8 =           ! wetting\n");
+  const std::string six = "SWPHYS = 1\nCOFGEN1 = 0.02\nCOFGEN2 = 0.43\nCOFGEN3 = 17.5\nCOFGEN4 = 0.024\n"
+                          "COFGEN5 = 0.5\nCOFGEN6 = 1.45\n";
+  dir.write("EMPTY8.SOL", six + "  COFGEN8 =           ! wetting\n");
   ASSERT_TRUE(g.loadFile(QString::fromStdString(dir.file("EMPTY8.SOL"))));
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(g.CofGen6Edit->text(), "1.4500");
   EXPECT_EQ(g.CofGen8Edit->text(), "");
-  dir.write("BAD8.SOL", "SWPHYS = 1\nCOFGEN1 = 0.02\nCOFGEN2 = 0.43\nCOFGEN3 = 17.5\nCOFGEN4 = 0.024\n"
-                        "COFGEN5 = 0.5\nCOFGEN6 = 1.45\nCOFGEN8 = wet\n");
+  dir.write("BAD8.SOL", six + "COFGEN8 = wet\n");
   EXPECT_FALSE(g.loadFile(QString::fromStdString(dir.file("BAD8.SOL"))));
   EXPECT_EQ(d.texts(), QStringList({"RSREARI\\COFGEN8 reading error, Continue?",
                                     NotReadText("BAD8.SOL", {"RSREARI\\COFGEN8"})}));
