@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QResizeEvent>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <clocale>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "cropeditors/formcal.h"
@@ -260,6 +262,61 @@ void TfrmMain::Exit1Click() {
 
 // ---------------------------------------------------------------- model run
 
+namespace {
+
+// A VADO.KEY that the user keeps in the program folder, where a run of
+// another key file needs that name: moved aside to a name of its own before
+// the copy and put back after the run, whatever the run's outcome.
+class KeptRunKeyFile {
+ public:
+  // Throws CustomError when the file exists and cannot be moved aside.
+  explicit KeptRunKeyFile(const QString& runKeyFile) : runKeyFile_(runKeyFile) {
+    if (!QFileInfo::exists(runKeyFile)) return;
+    // A new file of a name no other file has, which the move then replaces.
+    QTemporaryFile aside(runKeyFile + QStringLiteral(".kept.XXXXXX"));
+    aside.setAutoRemove(false);
+    std::error_code error;
+    if (aside.open()) {
+      aside.close();
+      std::filesystem::rename(runKeyFile.toStdString(), aside.fileName().toStdString(), error);
+      if (!error) {
+        aside_ = aside.fileName();
+        return;
+      }
+      aside.remove();
+    }
+    throw CustomError(QStringLiteral("Cannot move \"") + runKeyFile +
+                      QStringLiteral("\" aside to keep it during the run: the run is not started"));
+  }
+  // A command that ends by an error puts the file back as well.
+  ~KeptRunKeyFile() {
+    if (!aside_.isEmpty()) {
+      std::error_code unreported;
+      std::filesystem::rename(aside_.toStdString(), runKeyFile_.toStdString(), unreported);
+    }
+  }
+  KeptRunKeyFile(const KeptRunKeyFile&) = delete;
+  KeptRunKeyFile& operator=(const KeptRunKeyFile&) = delete;
+
+  bool kept() const { return !aside_.isEmpty(); }
+
+  // Puts the kept file back in place of the run's copy; throws FileError,
+  // naming where the file is kept, when it cannot.
+  void putBack() {
+    std::error_code error;
+    std::filesystem::rename(aside_.toStdString(), runKeyFile_.toStdString(), error);
+    if (error)
+      throw FileError(("Cannot put \"" + runKeyFile_ + "\" back: it is kept as \"" + aside_ + "\"").toStdString());
+    aside_.clear();
+  }
+
+ private:
+  QString runKeyFile_;
+  QString aside_;
+};
+
+}  // namespace
+
 void TfrmMain::Vado1Click() {
   guarded([this] { runModel(); });
 }
@@ -278,12 +335,24 @@ void TfrmMain::runModel() {
   // the user picked, since this file system tells letter cases apart.
   const QString source = picked.trimmed();
   const bool copied = source.toUpper() != target;
-  if (copied) CopyKeyFile(source, runKeyFile);
+  if (!copied) {
+    runBatch(marker);
+    return;
+  }
+  KeptRunKeyFile kept(runKeyFile);
+  CopyKeyFile(source, runKeyFile);
+  runBatch(marker);
+  if (kept.kept()) {
+    kept.putBack();
+  } else if (!QFile::remove(runKeyFile)) {
+    throw FileError(("Cannot delete file \"" + runKeyFile + "\"").toStdString());
+  }
+}
+
+void TfrmMain::runBatch(const QString& marker) {
   const bool ran = ExecuteBatch();
   informationBox(this, ran && QFileInfo::exists(marker) ? QStringLiteral("VADO run successful")
                                                         : QStringLiteral("VADO run failed"));
-  if (copied && !QFile::remove(runKeyFile))
-    throw FileError(("Cannot delete file \"" + runKeyFile + "\"").toStdString());
 }
 
 bool TfrmMain::ExecuteBatch() {

@@ -100,6 +100,8 @@ class TfrmMain : public QMainWindow {
   QWidget* buildSplashPanel();
   void centrePanel();
   void runModel();
+  // ExecuteBatch and the result box: success needs the marker as well.
+  void runBatch(const QString& marker);
   // Runs a menu command; an exception it lets out is shown in an error box
   // and the window stays usable.
   void guarded(const std::function<void()>& command);

@@ -32,6 +32,10 @@ class SmallFileSystem {
   bool mounted() const { return mounted_; }
   const std::string& why() const { return why_; }
 
+  // Mounts it again read-only: nothing in it can be created, renamed or
+  // removed any more, not even by root.
+  void makeReadOnly() const { ::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
+
   // Takes every free byte with a filler file.
   void fill() const {
     std::ofstream out(dir_ / "filler", std::ios::binary);

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "common/fullfs.h"
@@ -286,6 +288,82 @@ TEST(ModelRun, OutcomeNeedsExitCodeZeroAndTheMarker) {
   }
 }
 
+// The names in the program folder.
+std::set<std::string> files(const TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
+  return names;
+}
+
+// A VADO.KEY that the user keeps in the program folder is moved aside for a
+// run of another key file and put back after it byte for byte, whatever the
+// run's outcome; nothing of the run's copy or of the move stays behind.
+TEST(ModelRun, AKeptVadoKeyOutlivesRunsOfAnotherKeyFile) {
+  const std::string kept = "* the user's own key file\r\nPROJECT = 'MINE'\r\n\r\nno line end";
+  struct Case {
+    const char* name;
+    std::string tail;
+    bool success;
+  } cases[] = {
+      {"a successful run", "touch SUC.CEX\nexit 0\n", true},
+      {"a failed run", "exit 1\n", false},
+      {"a batch that is killed", "kill -KILL $$\n", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    RunFolder f;
+    f.batch(k.tail);
+    f.dir.write("VADO.KEY", kept);
+    f.dir.write("other.key", "PROJECT = 'OTHER'\n");
+    f.d.fileNames = {q(f.dir.file("other.key"))};
+    f.w.Vado1Click();
+    EXPECT_EQ(f.d.texts(), QStringList({k.success ? "VADO run successful" : "VADO run failed"}));
+    EXPECT_EQ(f.dir.read("seen.key"), "PROJECT = 'OTHER'\n");
+    EXPECT_EQ(f.dir.read("VADO.KEY"), kept);
+    std::set<std::string> expected = {"VADO.Bat", "VADO.KEY", "args.txt", "cwd.txt", "other.key", "seen.key"};
+    if (k.success) expected.insert("SUC.CEX");
+    EXPECT_EQ(files(f.dir), expected);
+  }
+  {
+    // A key file that cannot be read: no run, the kept file is back.
+    RunFolder f;
+    f.batch("touch started\nexit 0\n");
+    f.dir.write("VADO.KEY", kept);
+    f.d.fileNames = {q(f.dir.file("missing.key"))};
+    f.w.Vado1Click();
+    ASSERT_EQ(f.d.shown.size(), 1u);
+    EXPECT_TRUE(f.d.shown[0].text.contains("missing.key")) << f.d.shown[0].text.toStdString();
+    EXPECT_EQ(f.dir.read("VADO.KEY"), kept);
+    EXPECT_EQ(files(f.dir), std::set<std::string>({"VADO.Bat", "VADO.KEY"}));
+  }
+}
+
+// A VADO.KEY that cannot be moved aside (a program folder that takes no
+// change) refuses the run: the copy would replace it.
+TEST(ModelRun, AKeptVadoKeyThatCannotBeMovedAsideRefusesTheRun) {
+  TempDir dir;
+  ScriptedDialogs d;
+  SmallFileSystem disk(dir.path() / "program", "1m");
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  const fs::path program = dir.path() / "program";
+  {
+    std::ofstream(program / "VADO.KEY") << "kept\n";
+    std::ofstream(program / "VADO.Bat") << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(program / "VADO.Bat", fs::perms::owner_all);
+  dir.write("other.key", "PROJECT = 'OTHER'\n");
+  disk.makeReadOnly();
+  TfrmMain w{{}, q(program.string() + "/")};
+  d.fileNames = {q(dir.file("other.key"))};
+  w.Vado1Click();
+  ASSERT_EQ(d.shown.size(), 1u);
+  EXPECT_EQ(d.shown[0].kind, BoxKind::Error);
+  EXPECT_EQ(d.shown[0].text, "Cannot move \"" + q((program / "VADO.KEY").string()) +
+                                 "\" aside to keep it during the run: the run is not started");
+  std::ifstream in(program / "VADO.KEY");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept\n");
+}
+
 TEST(ModelRun, TheRunKeyFileItselfIsNeitherCopiedNorDeleted) {
   for (const char* picked : {"VADO.KEY", "vado.key", "  Vado.Key  "}) {
     SCOPED_TRACE(picked);
@@ -355,6 +433,22 @@ TEST(ModelRun, CopyThatCannotBeDeletedIsReportedAfterTheResult) {
   EXPECT_EQ(f.d.shown[0].text, "VADO run successful");
   EXPECT_EQ(f.d.shown[1].kind, BoxKind::Error);
   EXPECT_TRUE(f.d.shown[1].text.startsWith("Cannot delete file")) << f.d.shown[1].text.toStdString();
+
+  // A kept VADO.KEY that cannot be put back: the box says where it is kept.
+  RunFolder g;
+  g.batch("rm VADO.KEY\nmkdir -p VADO.KEY/inside\nexit 0\n");
+  g.dir.write("VADO.KEY", "kept\n");
+  g.dir.write("other.key", "x\n");
+  g.d.fileNames = {q(g.dir.file("other.key"))};
+  g.w.Vado1Click();
+  ASSERT_EQ(g.d.shown.size(), 2u);
+  EXPECT_EQ(g.d.shown[0].text, "VADO run failed");
+  const QString text = g.d.shown[1].text;
+  const QString head = "Cannot put \"" + q(g.dir.file("VADO.KEY")) + "\" back: it is kept as \"";
+  ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
+  const QString aside = text.mid(head.size()).chopped(1);
+  EXPECT_TRUE(aside.startsWith(q(g.dir.file("VADO.KEY.kept.")))) << aside.toStdString();
+  EXPECT_EQ(g.dir.read(fs::path(aside.toStdString()).filename().string()), "kept\n");
 }
 
 // The program folder of a real run: the batch file of the program, the
