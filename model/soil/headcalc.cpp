@@ -28,7 +28,8 @@ class HeadSolver {
         A_(soil.head.A.upTo(n_)), B_(soil.head.B.upTo(n_)), C_(soil.head.C.upTo(n_)),
         F_(soil.head.F.upTo(n_)), HOLD_(soil.head.HOLD.upTo(n_)),
         THETOLD_(soil.head.THETOLD.upTo(n_)), CAPOLD_(soil.head.CAPOLD.upTo(n_)),
-        DTHIMP_(soil.head.DTHIMP.upTo(n_)), FMOBM1_(soil.head.FMOBM1.upTo(n_)) {}
+        DTHIMP_(soil.head.DTHIMP.upTo(n_)), FMOBM1_(soil.head.FMOBM1.upTo(n_)),
+        closed_(allClosed(profil, hyd)) {}
 
   void run() {
     for (int i = 1; i <= n_; ++i) {
@@ -61,6 +62,16 @@ class HeadSolver {
     double s = nd_.QROT[i] - s_.QCRIN[i];
     for (int l = 1; l <= MAXLEV; ++l) s += s_.dra.QDRAIN(l, i);
     return s;
+  }
+
+  // Every layer closed-form and no preferential flow: the nodes are then
+  // evaluated as a column, several at a time.
+  static bool allClosed(const PROFIL& profil, const HYDPAR& hyd) {
+    if (profil.SWMOBI == 1) return false;
+    for (int L = 1; L <= profil.NUMLAY; ++L) {
+      if (hyd.SWPHYS[L] != 1) return false;
+    }
+    return true;
   }
 
   bool headBottom() const { return s_.bbc.SWBOTB == 1 || s_.bbc.SWBOTB == 5; }
@@ -123,6 +134,10 @@ class HeadSolver {
     }
     TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
+    if (closed_) {
+      THEDMCNODES(n_, nd_, hyd_, s_.CAPNOD);
+      return true;
+    }
     for (int i = 1; i <= n_; ++i) {
       if (p_.SWMOBI == 1) {
         int L = nd_.LAYER[i];
@@ -230,10 +245,12 @@ class HeadSolver {
     }
     // Conductivities of the next step, arithmetic means between the nodes;
     // KMEAN(1) is the top boundary's.
-    for (int i = 1; i <= n_; ++i) {
-      KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
-      if (i >= 2) KMEAN_[i] = (KNODE_[i - 1] + KNODE_[i]) / 2.0;
+    if (closed_) {
+      HCONODES(n_, nd_, hyd_, s_.KNODE);
+    } else {
+      for (int i = 1; i <= n_; ++i) KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
     }
+    for (int i = 2; i <= n_; ++i) KMEAN_[i] = (KNODE_[i - 1] + KNODE_[i]) / 2.0;
     KMEAN_[n_ + 1] = KNODE_[n_];
   }
 
@@ -250,6 +267,7 @@ class HeadSolver {
   const FView<double, 1> H_, THETA_, THETM1_, HM1_, CAPNOD_, KNODE_, KMEAN_, DTHIM_;
   const FView<double, 1> A_, B_, C_, F_;
   const FView<double, 1> HOLD_, THETOLD_, CAPOLD_, DTHIMP_, FMOBM1_;
+  const bool closed_;
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "soil/hysteresis.h"
 
-#include <cmath>
-
 #include "runcontrol/stop.h"
 #include "soil/nodefun.h"
 
@@ -27,8 +25,8 @@ void UPDATE(const PROFIL& profil, const HYDPAR& hyd, NODES& nodes, SoilState& so
     int L = nodes.LAYER[i];
     double h = nodes.H[i];
     double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
-    double sew = std::pow(1.0 + std::pow(hyd.COFGEN(8, L) * (-h), n), -m);
-    double sed = std::pow(1.0 + std::pow(hyd.COFGEN(4, L) * (-h), n), -m);
+    double sew = closedSaturation(h, hyd.COFGEN(8, L), n, m);
+    double sed = closedSaturation(h, hyd.COFGEN(4, L), n, m);
     double seold = soil.HYSDIR[i] == 1 ? sew : sed;
     double thnow = nodes.THETAR[i] + (nodes.THETAS[i] - nodes.THETAR[i]) * seold;
     soil.HYSDIR[i] = -soil.HYSDIR[i];

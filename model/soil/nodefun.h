@@ -35,6 +35,28 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
 void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& profil,
                 const Arr<double, MAHO>& FMSLOP, double& capacity);
 
+// Relative saturation (1 + |alpha h|^n)^-m of the closed form, and its
+// conductivity Ks Se^lambda (1 - (1 - Se^(1/m))^m)^2 at a relative saturation
+// Se between 0 and 1, as the node functions evaluate them.
+double closedSaturation(double h, double alpha, double n, double m);
+double closedConductivity(double se, double ks, double lambda, double m);
+
+// How many nodes the column functions below evaluate at a time: two on every
+// x86-64 processor (BASE), four on one with AVX2 (AVX2). Both give the same
+// bits, those of the one-node functions.
+enum class NodePath { BASE, AVX2 };
+bool pathAvailable(NodePath path);
+NodePath fastestPath();
+
+// THEDMCNODE for nodes 1..n, all of closed-form layers, without preferential
+// flow: THETA(i) and CAPNOD(i) at the heads H(i).
+void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD,
+                 NodePath path = fastestPath());
+
+// HCONODE for nodes 1..n under the same conditions: KNODE(i) at THETA(i).
+void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& KNODE,
+              NodePath path = fastestPath());
+
 // Mobile fraction of layer L at head h: the line through (PF1, FM1) with
 // slope FMSLOP over x = log10(-h) (0 above -1 cm), limited to 0.3 .. 1.
 double mobileFraction(double h, int L, const PROFIL& profil, const Arr<double, MAHO>& FMSLOP);

@@ -10,6 +10,7 @@
 #include "runcontrol/stop.h"
 #include "runcontrol/tablerow.h"
 #include "runcontrol/units.h"
+#include "soil/nodefun.h"
 
 namespace vado {
 
@@ -134,8 +135,7 @@ void readClosedForm(int unit, int logf, const std::string& filnam, int L, int SW
   hyd.COFGEN(7, L) = m;
   hyd.THSAT[L] = ths;
   hyd.KSAT[L] = ks;
-  hyd.KSAT99[L] =
-      ks * std::pow(0.99, lambda) * std::pow(1.0 - std::pow(1.0 - std::pow(0.99, 1.0 / m), m), 2);
+  hyd.KSAT99[L] = closedConductivity(0.99, ks, lambda, m);
 }
 
 }  // namespace

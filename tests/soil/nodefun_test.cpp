@@ -210,3 +210,63 @@ TEST_F(ClosedForm, CombinedWaterContentAndCapacity) {
     EXPECT_NEAR(cap, c, 1e-13 * c) << h;
   }
 }
+
+// The conductivity on the dry side, where 1 - (1 - Se^(1/m))^m is small,
+// against the same function in extended precision with the library's log1p
+// and expm1: no digits are lost to the difference from 1.
+TEST_F(ClosedForm, ConductivityKeepsItsDigitsOnTheDrySide) {
+  const long double m = hyd.COFGEN(7, 1);
+  for (double se : {0.0011, 0.002, 0.01, 0.1}) {
+    const double theta = 0.01 + se * 0.41;
+    const long double s = (theta - nodes.THETAR[1]) / (nodes.THETAS[1] - nodes.THETAR[1]);
+    const long double f = -std::expm1(m * std::log1p(-std::pow(s, 1.0L / m)));
+    const long double k = 20.0L * std::sqrt(s) * f * f;
+    EXPECT_NEAR(HCONODE(1, theta, nodes, hyd, 0, fmob), k, 1e-12 * k) << se;
+  }
+}
+
+// The column functions give the bits of the node functions at every node,
+// whichever path the processor offers: two layers, nodes with coefficients of
+// their own (as hysteresis gives them), heads on both sides of every cut-off,
+// and a number of nodes that leaves a remainder after whole groups of four.
+TEST(ColumnFunctions, EveryPathGivesTheBitsOfTheNodeFunctions) {
+  HYDPAR hyd;
+  readLayer(hyd, 1, closedForm());
+  readLayer(hyd, 2, closedForm(0.05, 0.45, 5.0, 0.008, -1.5, 2.6));
+  const double heads[] = {50.0,  0.0,    -1e-9, -5e-3,  -0.01,  -0.011, -0.5,  -1.0,
+                          -3.7,  -10.0,  -49.0, -100.0, -333.0, -1e3,   -2e4,  -275000.0,
+                          -1e8,  -0.02,  -7.5,  -60.0,  -700.0, -5e3,   -1e6};
+  const int n = static_cast<int>(std::size(heads));
+  NODES nodes;
+  for (int i = 1; i <= n; ++i) {
+    const int L = i <= 9 ? 1 : 2;
+    nodes.LAYER[i] = L;
+    nodes.H[i] = heads[i - 1];
+    nodes.ALFAMG[i] = hyd.COFGEN(4, L) * (1.0 + 0.05 * (i % 3));
+    nodes.THETAR[i] = hyd.COFGEN(1, L) + 0.002 * (i % 2);
+    nodes.THETAS[i] = hyd.COFGEN(2, L) - 0.003 * (i % 4);
+  }
+  PROFIL profil;
+  Arr<double, MAHO> fmslop;
+  Arr<double, MACP> fmob;
+  NODES single = nodes;
+  Arr<double, MACP> cap1, k1;
+  for (int i = 1; i <= n; ++i) {
+    THEDMCNODE(i, nodes.H[i], single, hyd, profil, fmslop, cap1[i]);
+    ASSERT_EQ(single.THETA[i], THENODE(i, nodes.H[i], nodes, hyd)) << i;
+    ASSERT_EQ(cap1[i], DMCNODE(i, nodes.H[i], nodes, hyd, profil, fmslop)) << i;
+    k1[i] = HCONODE(i, single.THETA[i], single, hyd, 0, fmob);
+  }
+  for (NodePath path : {NodePath::BASE, NodePath::AVX2}) {
+    if (!pathAvailable(path)) continue;
+    NODES column = nodes;
+    Arr<double, MACP> cap, k;
+    THEDMCNODES(n, column, hyd, cap, path);
+    HCONODES(n, column, hyd, k, path);
+    for (int i = 1; i <= n; ++i) {
+      EXPECT_EQ(column.THETA[i], single.THETA[i]) << i;
+      EXPECT_EQ(cap[i], cap1[i]) << i;
+      EXPECT_EQ(k[i], k1[i]) << i;
+    }
+  }
+}

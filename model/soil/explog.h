@@ -1,0 +1,161 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+namespace vado::explog {
+
+// The exponential and logarithm functions of the closed-form hydraulic
+// functions. They are built from additions, multiplications, divisions,
+// comparisons and bit operations of IEEE doubles only, without branches or
+// tables, so that a loop over the nodes vectorises, and so that a node gives
+// the same bits whether it is evaluated alone or two or four at a time, on any
+// x86-64 processor (the system library picks its code by processor feature
+// and may differ in the last bit). The build compiles them without contracted
+// multiply-adds. Each is within one unit in the last place of the exact value
+// over its whole range, with the limits of the library functions at zero,
+// infinity and outside the domain (a NaN gives a NaN).
+
+namespace detail {
+
+inline constexpr double INF = std::numeric_limits<double>::infinity();
+inline constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
+// ln 2 in two parts; the high part has 32 trailing zero bits, so that its
+// product with a power of two up to 2^21 is exact.
+inline constexpr double LN2HI = 0x1.62e42feep-1;
+inline constexpr double LN2LO = 0x1.a39ef35793c76p-33;
+inline constexpr double LOG2E = 0x1.71547652b82fep0;
+// Adding 1.5 x 2^52 rounds a double of magnitude below 2^51 to an integer,
+// which then stands in the low bits of the sum.
+inline constexpr double SHIFT = 0x1.8p52;
+
+[[gnu::always_inline]] inline double fromBits(std::uint64_t u) { return std::bit_cast<double>(u); }
+[[gnu::always_inline]] inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// 2^k for an integer-valued k with -1022 <= k <= 1023.
+[[gnu::always_inline]] inline double pow2(double k) { return fromBits(bits(k + (SHIFT + 1023.0)) << 52); }
+
+// x = k ln 2 + r + c with k an integer, |r| <= 0.35 and c the rounding error
+// of r (x clamped to +-746 first, beyond which exp has overflowed or
+// underflowed anyway).
+struct Reduced {
+  double k, r, c;
+};
+[[gnu::always_inline]] inline Reduced reduce(double x) {
+  const double xc = x > 746.0 ? 746.0 : (x < -746.0 ? -746.0 : x);
+  const double k = (xc * LOG2E + SHIFT) - SHIFT;
+  const double hi = xc - k * LN2HI;  // exact
+  const double lo = -k * LN2LO;
+  const double r = hi + lo;
+  return {k, r, (hi - r) + lo};
+}
+
+// exp(r) - 1 - r for |r| <= 0.45: the Taylor series to the 15th power, whose
+// remainder is below 1e-19.
+[[gnu::always_inline]] inline double expm1Tail(double r) {
+  constexpr double C[] = {1.0 / 1307674368000.0, 1.0 / 87178291200.0, 1.0 / 6227020800.0,
+                          1.0 / 479001600.0,     1.0 / 39916800.0,    1.0 / 3628800.0,
+                          1.0 / 362880.0,        1.0 / 40320.0,       1.0 / 5040.0,
+                          1.0 / 720.0,           1.0 / 120.0,         1.0 / 24.0,
+                          1.0 / 6.0,             0.5};
+  double q = C[0];
+  for (int j = 1; j < 14; ++j) q = C[j] + r * q;
+  return r * r * q;
+}
+
+// (1 + e) 2^k for -1076 <= k <= 1077, in two factors so that neither leaves
+// the normal range; the product rounds once, also into the subnormal range.
+[[gnu::always_inline]] inline double scale(double onePlusE, double k) {
+  const double k1 = (k * 0.5 + SHIFT) - SHIFT;
+  return onePlusE * pow2(k1) * pow2(k - k1);
+}
+
+}  // namespace detail
+
+// e^x.
+[[gnu::always_inline]] inline double exp(double x) {
+  const detail::Reduced d = detail::reduce(x);
+  return detail::scale(1.0 + (d.r + (detail::expm1Tail(d.r) + d.c)), d.k);
+}
+
+// e^x - 1, without the cancellation of exp(x) - 1 near 0.
+[[gnu::always_inline]] inline double expm1(double x) {
+  using namespace detail;
+  // Small positive x are taken whole (k 0), where the reduction to k = 1
+  // would leave a result that the series' rounding affects more.
+  const bool whole = x >= 0.0 && x <= 0.45;
+  const Reduced red = reduce(x);
+  const Reduced d = {whole ? 0.0 : red.k, whole ? x : red.r, whole ? 0.0 : red.c};
+  const double r = d.r;
+  const double tail = expm1Tail(r) + d.c;
+  const double e = r + tail;
+  // With t = 2^k, e^x - 1 = (t - 1) + t r + t (tail + c). The first two
+  // terms are exact (t - 1 while |k| <= 53; beyond, t alone, the 1 going to
+  // the last term) and their sum is split into its rounded value and its
+  // error, so that the result rounds once. Far below, e^x - 1 is -1 to all
+  // digits; far above, 2^k would overflow.
+  const double kc = d.k > 1023.0 ? 1023.0 : (d.k < -53.0 ? -53.0 : d.k);
+  const double t = pow2(kc);
+  const bool large = kc > 53.0;
+  const double a = large ? t : t - 1.0, b = t * r;
+  const double sum = a + b;
+  const double err = b - (sum - a);
+  const double near = sum + ((err + t * tail) - (large ? 1.0 : 0.0));
+  const double far = scale(1.0 + e, d.k) - 1.0;
+  const double y = d.k == 0.0 ? e : (kc == d.k ? near : far);
+  return x != x ? x : y;
+}
+
+namespace detail {
+
+// log(x) + c for a c far smaller than the result's last place: c is added
+// before the last rounding.
+[[gnu::always_inline]] inline double logPlus(double x, double c) {
+  // A subnormal x is first scaled into the normal range.
+  const bool sub = x < 0x1p-1022;
+  const double scaled = x * 0x1p54;
+  const double xs = sub ? scaled : x;
+  const std::uint64_t u = bits(xs);
+  // x = 2^k m with m in [sqrt(2)/2, sqrt(2)).
+  const double e = fromBits((u >> 52) | bits(0x1p52)) - (0x1p52 + 1023.0);
+  const double m1 = fromBits((u & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+  const bool big = m1 > 0x1.6a09e667f3bcdp0;
+  const double half = m1 * 0.5, above = e + 1.0;
+  const double m = big ? half : m1;
+  const double k = (big ? above : e) - (sub ? 54.0 : 0.0);
+  // log(1 + f) = 2 atanh(s) with s = f / (2 + f): a series in s^2 with the
+  // minimax coefficients of the classic freely distributable mathematical
+  // library, whose error is below one unit in the last place.
+  const double f = m - 1.0;
+  const double s = f / (2.0 + f);
+  const double z = s * s;
+  const double w = z * z;
+  constexpr double LG1 = 6.666666666666735130e-01, LG2 = 3.999999999940941908e-01,
+                   LG3 = 2.857142874366239149e-01, LG4 = 2.222219843214978396e-01,
+                   LG5 = 1.818357216161805012e-01, LG6 = 1.531383769920937332e-01,
+                   LG7 = 1.479819860511658591e-01;
+  const double t1 = w * (LG2 + w * (LG4 + w * LG6));
+  const double t2 = z * (LG1 + w * (LG3 + w * (LG5 + w * LG7)));
+  const double R = t2 + t1;
+  const double hfsq = 0.5 * f * f;
+  const double y = k * LN2HI - ((hfsq - (s * (hfsq + R) + (k * LN2LO + c))) - f);
+  // Zero, negative numbers, infinity and NaN.
+  return x > 0.0 ? (x < INF ? y : x) : (x == 0.0 ? -INF : NAN_);
+}
+
+}  // namespace detail
+
+// The natural logarithm.
+[[gnu::always_inline]] inline double log(double x) { return detail::logPlus(x, 0.0); }
+
+// log(1 + x), without the loss of the digits of a small x in 1 + x.
+[[gnu::always_inline]] inline double log1p(double x) {
+  // u = 1 + x rounded; log(1 + x) = log(u) + c / u to first order in the
+  // rounding error c of u (exact while u is below 2^53). Where u is 0 or
+  // infinite, c / u is not a number, but log(u) is then taken as it is.
+  const double u = 1.0 + x;
+  return detail::logPlus(u, (x - (u - 1.0)) / u);
+}
+
+}  // namespace vado::explog
