@@ -104,9 +104,12 @@ class HeadSolver {
     return b;
   }
 
-  // Storage part of a right side rebuilt in full from the latest iterate.
+  // Storage part of a right side rebuilt in full from the latest iterate:
+  // the change of mobile and of immobile water since the start of the step.
+  // (The increments of the other rows add the immobile change of one
+  // iteration; a full rebuild takes it whole, or the row would lose it.)
   double storage(int i) const {
-    return THETM1_[i] - THETA_[i] - DTHIM_[i] + DTHIMP_[i] + CAPNOD_[i] * H_[i];
+    return THETM1_[i] - THETA_[i] - DTHIM_[i] + CAPNOD_[i] * H_[i];
   }
 
   void assemble() {

@@ -128,6 +128,52 @@ TEST(Headcalc, SteadyInfiltrationIntoATableSoil) {
   EXPECT_LT(std::fabs(c.balanceError()), 1e-6);
 }
 
+TEST(Headcalc, MobileAndImmobileWater) {
+  // Rain of 2 cm/d into a dry column with a closed bottom, of which only the
+  // mobile fraction F takes part in the flow: F follows the head along the
+  // line from (pF 1, 0.9) with slope -0.2 per pF unit, between 0.3 and 1;
+  // the rest holds 0.05 cm3/cm3 of immobile water. The column holds exactly
+  // the rain of each step, mobile and immobile water together, and every
+  // node lies on its mobile fraction's retention curve.
+  Column c(20, 6);
+  c.p.SWMOBI = 1;
+  c.p.PF1[1] = 1;
+  c.p.FM1[1] = 0.9;
+  c.p.PF2[1] = 3;
+  c.p.FM2[1] = 0.5;
+  c.p.THETIM[1] = 0.05;
+  c.p.THETOL = 1e-6;
+  c.uniform(-300);
+  c.soil.QBOT = 0;
+  c.rain(2);
+  auto fraction = [](double h) {
+    double x = h <= -1 ? std::log10(-h) : 0;
+    return std::clamp(0.9 - 0.2 * (x - 1), 0.3, 1.0);
+  };
+  auto theta = [](double h, double f) {
+    return h >= -0.01 ? 0.42 * f : 0.01 * f + 0.41 * f * std::pow(1 + std::pow(0.02 * -h, 1.5), -1.0 / 3);
+  };
+  Arr<double, MACP> f0;
+  for (int k = 0; k < 8; ++k) {
+    const double v0 = c.soil.bal.VOLACT;
+    f0 = c.soil.FMOB;
+    c.step(0.05);
+    EXPECT_NEAR(c.soil.bal.VOLACT - v0, 2 * c.clock.DT, 1e-6) << k;
+    EXPECT_NEAR(c.nodes.Q[1], -2, 1e-4) << k;
+    EXPECT_EQ(c.nodes.POND, 0) << k;
+  }
+  EXPECT_LT(std::fabs(c.balanceError()), 1e-4);
+  // The wetted nodes release immobile water to the mobile part; the step's
+  // release is what the change of F leaves.
+  ASSERT_GT(c.soil.FMOB[1] - fraction(-300), 0.05);
+  for (int i = 1; i <= 20; ++i) {
+    const double h = c.nodes.H[i];
+    EXPECT_DOUBLE_EQ(c.soil.FMOB[i], fraction(h)) << i;
+    EXPECT_NEAR(c.nodes.THETA[i], theta(h, fraction(h)), 1e-15) << i;
+    EXPECT_NEAR(c.soil.DTHIM[i], (f0[i] - c.soil.FMOB[i]) * 0.05, 1e-15) << i;
+  }
+}
+
 TEST(Headcalc, IteratesUntilHeadsAndWaterContentsSettle) {
   // A wet column draining under rain, heads near saturation: every further
   // iteration follows an iterate that failed the test, and the accepted one
