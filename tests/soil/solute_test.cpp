@@ -816,6 +816,40 @@ TEST(Solute, ImmobileWater) {
     EXPECT_NEAR(col.soil.CIM[1], c, 1e-12);
     EXPECT_NEAR(col.profileAmount(), m0, 1e-14);
   }
+  {
+    // Preferential flow: the mobile fraction follows the head at the start,
+    // 0.9 - 0.2 (pF 2 - 1) = 0.7 at -100 cm, and the mobile water content is
+    // that of the fraction's retention curve. Linear sorption (KF 0.5) in
+    // both parts at one concentration: nothing is exchanged, and each part
+    // decomposes at DECPOT its dissolved and sorbed amount, so that both
+    // concentrations fall by a factor 1 - DECPOT DT a step.
+    Column col(3, 2.0, -100, 0.8);
+    col.p.SWMOBI = 1;
+    col.p.PF1[1] = 1;
+    col.p.FM1[1] = 0.9;
+    col.p.PF2[1] = 3;
+    col.p.FM2[1] = 0.5;
+    col.p.THETIM[1] = 0.05;
+    col.slt.KF = 0.5;
+    col.slt.DECPOT = 0.2;
+    col.slt.FDEPTH[1] = 1;
+    col.slt.KMOBIL = 0.3;
+    col.start();
+    col.flux(0.0);
+    const double f = 0.7, theta = f * (0.01 + 0.41 * std::pow(1 + std::pow(2.0, 1.5), -1.0 / 3));
+    const double held = (theta + f * 0.5 * BDENS + (1 - f) * (0.05 + 0.5 * BDENS)) * 0.8 * 3 * 2.0;
+    EXPECT_NEAR(col.soil.FMOB[2], f, 1e-15);
+    EXPECT_NEAR(col.nodes.THETA[2], theta, 1e-15);
+    EXPECT_NEAR(col.bal.SAMINI, held, 1e-14);
+    for (int k = 0; k < 10; ++k) col.step(0.1);
+    const double c = 0.8 * std::pow(1 - 0.2 * 0.1, 10);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(col.nodes.CML[i], c, 1e-14) << i;
+      EXPECT_NEAR(col.soil.CIM[i], c, 1e-14) << i;
+    }
+    EXPECT_NEAR(col.bal.DECTOT, held * (1 - std::pow(1 - 0.2 * 0.1, 10)), 1e-14);
+    EXPECT_NEAR(solbal(col.bal), 0.0, 1e-14);
+  }
 }
 
 TEST(Solute, SaturatedZoneReservoir) {
