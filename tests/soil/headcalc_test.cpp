@@ -131,17 +131,13 @@ TEST(Headcalc, SteadyInfiltrationIntoATableSoil) {
 TEST(Headcalc, MobileAndImmobileWater) {
   // Rain of 2 cm/d into a dry column with a closed bottom, of which only the
   // mobile fraction F takes part in the flow: F follows the head along the
-  // line from (pF 1, 0.9) with slope -0.2 per pF unit, between 0.3 and 1;
-  // the rest holds 0.05 cm3/cm3 of immobile water. The column holds exactly
-  // the rain of each step, mobile and immobile water together, and every
-  // node lies on its mobile fraction's retention curve.
+  // line of soiltest::mobileLayer, between 0.3 and 1; the rest holds
+  // 0.05 cm3/cm3 of immobile water. The column holds the rain of each step,
+  // mobile and immobile water together (to 1e-6 cm with a tight tolerance
+  // of the iteration), and every node lies on its mobile fraction's
+  // retention curve.
   Column c(20, 6);
-  c.p.SWMOBI = 1;
-  c.p.PF1[1] = 1;
-  c.p.FM1[1] = 0.9;
-  c.p.PF2[1] = 3;
-  c.p.FM2[1] = 0.5;
-  c.p.THETIM[1] = 0.05;
+  soiltest::mobileLayer(c.p);
   c.p.THETOL = 1e-6;
   c.uniform(-300);
   c.soil.QBOT = 0;

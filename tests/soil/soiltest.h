@@ -96,6 +96,18 @@ inline void referenceCracks(vado::PROFIL& p) {
   p.THETCR[1] = 0.30;
 }
 
+// Preferential flow in layer 1: the mobile fraction falls from 0.9 at pF 1
+// to 0.5 at pF 3, 0.2 per pF unit; the rest of the pores holds 0.05 cm3/cm3
+// of immobile water.
+inline void mobileLayer(vado::PROFIL& p) {
+  p.SWMOBI = 1;
+  p.PF1[1] = 1;
+  p.FM1[1] = 0.9;
+  p.PF2[1] = 3;
+  p.FM2[1] = 0.5;
+  p.THETIM[1] = 0.05;
+}
+
 // A column of `numnod` nodes of layer 1 with the layer's closed-form parameters.
 inline void closedNodes(vado::NODES& nodes, const vado::HYDPAR& hyd, int numnod) {
   for (int i = 1; i <= numnod; ++i) {

@@ -824,12 +824,7 @@ TEST(Solute, ImmobileWater) {
     // decomposes at DECPOT its dissolved and sorbed amount, so that both
     // concentrations fall by a factor 1 - DECPOT DT a step.
     Column col(3, 2.0, -100, 0.8);
-    col.p.SWMOBI = 1;
-    col.p.PF1[1] = 1;
-    col.p.FM1[1] = 0.9;
-    col.p.PF2[1] = 3;
-    col.p.FM2[1] = 0.5;
-    col.p.THETIM[1] = 0.05;
+    mobileLayer(col.p);
     col.slt.KF = 0.5;
     col.slt.DECPOT = 0.2;
     col.slt.FDEPTH[1] = 1;
