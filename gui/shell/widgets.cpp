@@ -8,9 +8,9 @@
 
 namespace vadogui {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint) {
   auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
+  b->setObjectName(name);
   if (!hint.isEmpty()) b->setToolTip(hint);
   b->setAutoDefault(false);
   return b;

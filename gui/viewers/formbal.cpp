@@ -19,19 +19,13 @@
 #include "shell/dialogs.h"
 #include "shell/guiutil.h"
 #include "shell/vadutil.h"
+#include "shell/widgets.h"
 
 namespace vadogui {
 
 namespace {
 
 const QString KeyFilter = QStringLiteral("Key file (*.key)|*.key|All files (*.*)|*.*");
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
 
 // A bar chart with its title on top, no bottom axis labels and the legend at
 // the bottom.
@@ -125,10 +119,10 @@ TfrmBal::TfrmBal(QWidget* parent) : QDialog(parent) {
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* top = new QHBoxLayout(Panel1);
-  NewBtn = Button(Panel1, "NewBtn", QStringLiteral("New"), QStringLiteral("Clear data"));
+  NewBtn = makeButton(Panel1, "NewBtn", QStringLiteral("New"), QStringLiteral("Clear data"));
   ComparecheckBox = new QCheckBox(QStringLiteral("compare two runs"), Panel1);
   ComparecheckBox->setObjectName(QStringLiteral("ComparecheckBox"));
-  AcceptKeyBtn = Button(Panel1, "AcceptKeyBtn", QStringLiteral("Apply"));
+  AcceptKeyBtn = makeButton(Panel1, "AcceptKeyBtn", QStringLiteral("Apply"));
   top->addWidget(NewBtn);
   top->addWidget(ComparecheckBox);
   top->addWidget(AcceptKeyBtn);
@@ -153,7 +147,7 @@ TfrmBal::TfrmBal(QWidget* parent) : QDialog(parent) {
     edit = new QLineEdit(panel);
     edit->setObjectName("KeyFileName" + n + "Edit");
     edit->setToolTip(run == 1 ? QStringLiteral("Name of the first Key file") : QStringLiteral("Name of the second Key file"));
-    browse = Button(panel, ("KeyFileName" + n + "BrowseBtn").constData(), QStringLiteral("Browse..."),
+    browse = makeButton(panel, ("KeyFileName" + n + "BrowseBtn").constData(), QStringLiteral("Browse..."),
                     run == 1 ? QStringLiteral("Select first Key file") : QStringLiteral("Select second Key file"));
     list = new QComboBox(panel);
     list->setObjectName("ComboBox" + n);

@@ -20,6 +20,7 @@
 #include "shell/dialogs.h"
 #include "shell/guiutil.h"
 #include "shell/rtftext.h"
+#include "shell/widgets.h"
 #include "viewers/radiogroup.h"
 
 namespace vadogui {
@@ -30,13 +31,6 @@ const QString KeyFilter = QStringLiteral("Key file (*.key)|*.key|All files (*.*)
 const QString None = QStringLiteral("None");
 const QString XDepthItem = QStringLiteral("X - Depth ");
 const QString XYItem = QStringLiteral("X - Y        ");
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -92,9 +86,9 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
 
   Panel1 = Named(new QWidget(this), "Panel1");
   auto* top = new QHBoxLayout(Panel1);
-  NewBtn = Button(Panel1, "NewBtn", QStringLiteral("New"), QStringLiteral("Clear  Form"));
-  ShowGraphBtn = Button(Panel1, "ShowGraphBtn", QStringLiteral("Show..."), QStringLiteral("Display Graph"));
-  ExitBtn = Button(Panel1, "ExitBtn", QStringLiteral("Exit"), QStringLiteral("Close window"));
+  NewBtn = makeButton(Panel1, "NewBtn", QStringLiteral("New"), QStringLiteral("Clear  Form"));
+  ShowGraphBtn = makeButton(Panel1, "ShowGraphBtn", QStringLiteral("Show..."), QStringLiteral("Display Graph"));
+  ExitBtn = makeButton(Panel1, "ExitBtn", QStringLiteral("Exit"), QStringLiteral("Close window"));
   LoadingLabel = Label(Panel1, "LoadingLabel", QStringLiteral("Loading data ........."));
   top->addWidget(NewBtn);
   top->addWidget(ShowGraphBtn);
@@ -121,10 +115,10 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   KeyFileGroupBox = keyGroup;
   auto* keys = new QGridLayout(keyGroup);
   KeyFileName1Edit = Named(new QLineEdit(keyGroup), "KeyFileName1Edit");
-  KeyFileName1BrowseBtn = Button(keyGroup, "KeyFileName1BrowseBtn", QStringLiteral("Browse..."));
+  KeyFileName1BrowseBtn = makeButton(keyGroup, "KeyFileName1BrowseBtn", QStringLiteral("Browse..."));
   KeyFileName2Edit = Named(new QLineEdit(keyGroup), "KeyFileName2Edit");
-  KeyFileName2BrowseBtn = Button(keyGroup, "KeyFileName2BrowseBtn", QStringLiteral("Browse..."));
-  AcceptKeyBtn = Button(keyGroup, "AcceptKeyBtn", QStringLiteral("Accept"));
+  KeyFileName2BrowseBtn = makeButton(keyGroup, "KeyFileName2BrowseBtn", QStringLiteral("Browse..."));
+  AcceptKeyBtn = makeButton(keyGroup, "AcceptKeyBtn", QStringLiteral("Accept"));
   ComparecheckBox = Named(new QCheckBox(QStringLiteral("compare two runs"), keyGroup), "ComparecheckBox");
   // Wide enough to show a key file's path.
   KeyFileName1Edit->setMinimumWidth(420);
@@ -195,7 +189,7 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
     box = g;
     auto* l = new QHBoxLayout(g);
     label = Label(g, labelName, None);
-    change = Button(g, changeName, QStringLiteral("Change..."));
+    change = makeButton(g, changeName, QStringLiteral("Change..."));
     l->addWidget(label, 1);
     l->addWidget(change);
     xy->addWidget(g, row, 0);
@@ -244,7 +238,7 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   CumulativeCheckBox = Named(new QCheckBox(QStringLiteral("Cumulative"), SoilWaterBalRadioGroup->parentWidget()),
                              "CumulativeCheckBox");
   SoilWaterBalRadioGroup->parentWidget()->layout()->addWidget(CumulativeCheckBox);
-  AcceptBtn = Button(OptionPanel, "AcceptBtn", QStringLiteral("Accept"));
+  AcceptBtn = makeButton(OptionPanel, "AcceptBtn", QStringLiteral("Accept"));
   // Every option page's tab stays in sight.
   OptionPageControl->setUsesScrollButtons(false);
   options->addWidget(OptionPageControl);

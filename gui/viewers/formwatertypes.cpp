@@ -52,6 +52,8 @@ QPushButton* Button(const QString& name, const QString& caption, const QString& 
   auto* b = new QPushButton(caption);
   b->setObjectName(name);
   if (!hint.isEmpty()) b->setToolTip(hint);
+  // Return in an edit must not press "New" and wipe the set-up.
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -21,6 +21,7 @@
 #include "shell/pictures.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
+#include "shell/widgets.h"
 #include "viewers/outputreaders.h"
 
 namespace vadogui {
@@ -33,12 +34,6 @@ const QStringList ObservationHeadings = {QStringLiteral("depth [cm,neg.]"), QStr
 const char* const KindTitles[] = {"Pressure head (cm)",           "Moisture content (-)",
                                   "Temperature (C)",              "Solute concentration (mg/cm3)",
                                   "Water Flux (cm/day)",          "Solute Flux (mg/cm2/day)"};
-
-QPushButton* Button(const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption);
-  b->setObjectName(name);
-  return b;
-}
 
 // The values of a profile kind in a reader.
 const TVAPObject::TProfileValues& KindValues(const TVAPObject& reader, int kind) {
@@ -91,9 +86,9 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
 
   auto* panel = new QHBoxLayout;
-  Print1Btn = Button(QStringLiteral("Print1Btn"), QStringLiteral("Print Graph"));
-  CopyChartBtn = Button(QStringLiteral("CopyChartBtn"), QStringLiteral("Copy to ClipBoard"));
-  SaveBtn = Button(QStringLiteral("SaveBtn"), QStringLiteral("Save as Text"));
+  Print1Btn = makeButton(nullptr, QStringLiteral("Print1Btn"), QStringLiteral("Print Graph"));
+  CopyChartBtn = makeButton(nullptr, QStringLiteral("CopyChartBtn"), QStringLiteral("Copy to ClipBoard"));
+  SaveBtn = makeButton(nullptr, QStringLiteral("SaveBtn"), QStringLiteral("Save as Text"));
   for (QPushButton* b : {Print1Btn, CopyChartBtn, SaveBtn}) panel->addWidget(b);
   panel->addStretch();
   layout->addLayout(panel);
@@ -168,8 +163,8 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   LegendGraph1 = AddTextOption(legendGrid, 0, "chckbxLegendGraph1", QStringLiteral("Red "), "edtLegendGraph1");
   LegendGraph2 = AddTextOption(legendGrid, 1, "chckbxLegendGraph2", QStringLiteral("Blue"), "edtLegendGraph2");
   auto* propButtons = new QHBoxLayout;
-  btnResetProperties = Button(QStringLiteral("btnResetProperties"), QStringLiteral("Reset"));
-  btnApplyProperties = Button(QStringLiteral("btnApplyProperties"), QStringLiteral("Apply"));
+  btnResetProperties = makeButton(nullptr, QStringLiteral("btnResetProperties"), QStringLiteral("Reset"));
+  btnApplyProperties = makeButton(nullptr, QStringLiteral("btnApplyProperties"), QStringLiteral("Apply"));
   propButtons->addWidget(btnResetProperties);
   propButtons->addWidget(btnApplyProperties);
   propButtons->addStretch();
@@ -185,11 +180,11 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   strngrdObservations = NewObservationGrid(tbshtObservations, ObservationHeadings, {82, 64});
   obsLayout->addWidget(strngrdObservations);
   auto* obsButtons = new QVBoxLayout;
-  btnClearObservations = Button(QStringLiteral("btnClearObservations"), QStringLiteral("Clear all"));
-  btnInsertObservation = Button(QStringLiteral("btnInsertObservation"), QStringLiteral("Insert observation"));
-  btnDeleteObservation = Button(QStringLiteral("btnDeleteObservation"), QStringLiteral("Delete observation"));
-  btnLoad = Button(QStringLiteral("btnLoad"), QStringLiteral("Load from file..."));
-  btnApplyObservations = Button(QStringLiteral("btnApplyObservations"), QStringLiteral("Apply"));
+  btnClearObservations = makeButton(nullptr, QStringLiteral("btnClearObservations"), QStringLiteral("Clear all"));
+  btnInsertObservation = makeButton(nullptr, QStringLiteral("btnInsertObservation"), QStringLiteral("Insert observation"));
+  btnDeleteObservation = makeButton(nullptr, QStringLiteral("btnDeleteObservation"), QStringLiteral("Delete observation"));
+  btnLoad = makeButton(nullptr, QStringLiteral("btnLoad"), QStringLiteral("Load from file..."));
+  btnApplyObservations = makeButton(nullptr, QStringLiteral("btnApplyObservations"), QStringLiteral("Apply"));
   for (QPushButton* b : {btnClearObservations, btnInsertObservation, btnDeleteObservation, btnLoad,
                          btnApplyObservations})
     obsButtons->addWidget(b);
@@ -243,9 +238,9 @@ TfrmXDepth::TRunPanel TfrmXDepth::newRunPanel(int run, const QString& caption, c
   titleColour.setColor(QPalette::WindowText, colour);
   p.Title->setPalette(titleColour);
   grid->addWidget(p.Title, 0, 1, 1, 2);
-  p.ResetBtn = Button(QStringLiteral("Reset%1Btn").arg(n), QStringLiteral("Reset"));
-  p.PreviousBtn = Button(QStringLiteral("Previous%1Btn").arg(n), QStringLiteral("Previous"));
-  p.NextBtn = Button(QStringLiteral("Next%1Btn").arg(n), QStringLiteral("Next"));
+  p.ResetBtn = makeButton(nullptr, QStringLiteral("Reset%1Btn").arg(n), QStringLiteral("Reset"));
+  p.PreviousBtn = makeButton(nullptr, QStringLiteral("Previous%1Btn").arg(n), QStringLiteral("Previous"));
+  p.NextBtn = makeButton(nullptr, QStringLiteral("Next%1Btn").arg(n), QStringLiteral("Next"));
   grid->addWidget(p.ResetBtn, 1, 0);
   grid->addWidget(p.PreviousBtn, 1, 1);
   grid->addWidget(p.NextBtn, 1, 2);
@@ -261,8 +256,8 @@ TfrmXDepth::TRunPanel TfrmXDepth::newRunPanel(int run, const QString& caption, c
   p.ProfileGauge = new QProgressBar;
   p.ProfileGauge->setObjectName(QStringLiteral("ProfileGauge") + n);
   grid->addWidget(p.ProfileGauge, 2, 1, 1, 2);
-  p.AnimateBtn = Button(QStringLiteral("Animate%1Btn").arg(n), QStringLiteral("FastFW"));
-  p.StopBtn = Button(QStringLiteral("Stop%1Btn").arg(n), QStringLiteral("Stop"));
+  p.AnimateBtn = makeButton(nullptr, QStringLiteral("Animate%1Btn").arg(n), QStringLiteral("FastFW"));
+  p.StopBtn = makeButton(nullptr, QStringLiteral("Stop%1Btn").arg(n), QStringLiteral("Stop"));
   p.AnimateBtn->setEnabled(false);
   p.StopBtn->setEnabled(false);
   grid->addWidget(p.AnimateBtn, 3, 1);

@@ -18,6 +18,7 @@
 #include "shell/guiutil.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
+#include "shell/widgets.h"
 #include "viewers/outputreaders.h"
 
 namespace vadogui {
@@ -53,12 +54,6 @@ class TDateTicker : public QCPAxisTickerFixed {
  private:
   QCPAxis* axis_;
 };
-
-QPushButton* Button(const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
 
 QCPGraph* LineSeries(QCustomPlot* chart, QCPAxis* valueAxis, const char* name, const QColor& colour,
                      Qt::PenStyle style) {
@@ -148,11 +143,11 @@ TfrmXY::TfrmXY(const TXYGraphSettings& s, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
 
   auto* panel = new QHBoxLayout;
-  PrintButton = Button("PrintButton", QStringLiteral("Print"));
-  CopyChartBtn = Button("CopyChartBtn", QStringLiteral("Copy to ClipBoard"));
-  SavePlotBtn = Button("SavePlotBtn", QStringLiteral("Save as Text"));
-  RegresBtn = Button("RegresBtn", QStringLiteral("Regression"));
-  ExitBtn = Button("ExitBtn", QStringLiteral("Exit"));
+  PrintButton = makeButton(nullptr, "PrintButton", QStringLiteral("Print"));
+  CopyChartBtn = makeButton(nullptr, "CopyChartBtn", QStringLiteral("Copy to ClipBoard"));
+  SavePlotBtn = makeButton(nullptr, "SavePlotBtn", QStringLiteral("Save as Text"));
+  RegresBtn = makeButton(nullptr, "RegresBtn", QStringLiteral("Regression"));
+  ExitBtn = makeButton(nullptr, "ExitBtn", QStringLiteral("Exit"));
   for (QPushButton* b : {PrintButton, CopyChartBtn, SavePlotBtn, RegresBtn}) panel->addWidget(b);
   panel->addStretch();
   panel->addWidget(ExitBtn);
@@ -206,8 +201,8 @@ TfrmXY::TfrmXY(const TXYGraphSettings& s, QWidget* parent)
   R1 = AddTextOption(legendGrid, 2, "chckbxR1", QStringLiteral("Blue series"), "edtR1");
   R2 = AddTextOption(legendGrid, 3, "chckbxR2", QStringLiteral("Purple series"), "edtR2");
   auto* propButtons = new QHBoxLayout;
-  btnResetProperties = Button("btnResetProperties", QStringLiteral("Reset"));
-  btnApplyProperties = Button("btnApplyProperties", QStringLiteral("Apply"));
+  btnResetProperties = makeButton(nullptr, "btnResetProperties", QStringLiteral("Reset"));
+  btnApplyProperties = makeButton(nullptr, "btnApplyProperties", QStringLiteral("Apply"));
   propButtons->addWidget(btnResetProperties);
   propButtons->addWidget(btnApplyProperties);
   propButtons->addStretch();
@@ -223,11 +218,11 @@ TfrmXY::TfrmXY(const TXYGraphSettings& s, QWidget* parent)
   strngrdObservations = NewObservationGrid(tbshtObservations, ObservationHeadings, {26, 25, 35, 64});
   obsLayout->addWidget(strngrdObservations);
   auto* obsButtons = new QVBoxLayout;
-  btnClearObservations = Button("btnClearObservations", QStringLiteral("Clear all"));
-  btnInsertObservation = Button("btnInsertObservation", QStringLiteral("Insert observation"));
-  btnDeleteObservation = Button("btnDeleteObservation", QStringLiteral("Delete observation"));
-  btnLoad = Button("btnLoad", QStringLiteral("Load from file..."));
-  btnApplyObservations = Button("btnApplyObservations", QStringLiteral("Apply"));
+  btnClearObservations = makeButton(nullptr, "btnClearObservations", QStringLiteral("Clear all"));
+  btnInsertObservation = makeButton(nullptr, "btnInsertObservation", QStringLiteral("Insert observation"));
+  btnDeleteObservation = makeButton(nullptr, "btnDeleteObservation", QStringLiteral("Delete observation"));
+  btnLoad = makeButton(nullptr, "btnLoad", QStringLiteral("Load from file..."));
+  btnApplyObservations = makeButton(nullptr, "btnApplyObservations", QStringLiteral("Apply"));
   for (QPushButton* b : {btnClearObservations, btnInsertObservation, btnDeleteObservation, btnLoad,
                          btnApplyObservations})
     obsButtons->addWidget(b);

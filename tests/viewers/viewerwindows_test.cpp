@@ -1,0 +1,97 @@
+// What every viewer window shares: Return in a text field presses no button.
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+#include "guicommon/scripteddialogs.h"
+#include "viewers/formbal.h"
+#include "viewers/formoutput.h"
+#include "viewers/formwatertypes.h"
+#include "viewers/formxdepth.h"
+#include "viewers/formxy.h"
+#include "viewers/radiogroup.h"
+
+using namespace vadogui;
+
+namespace {
+
+// The viewer windows, each made fresh (the graph set-up with its key file
+// group shown).
+std::vector<std::pair<const char*, std::function<std::unique_ptr<QDialog>()>>> Viewers() {
+  return {
+      {"balance viewer", [] { return std::make_unique<TfrmBal>(); }},
+      {"graph set-up",
+       [] {
+         auto w = std::make_unique<TfrmOutPut>();
+         w->GraphTypeRadioGroup->setItemIndex(1);
+         w->GraphTypeRadioGroupClick();
+         return w;
+       }},
+      {"three-run viewer", [] { return std::make_unique<TfrmWaterTypes>(); }},
+      {"x-y graph", [] { return std::make_unique<TfrmXY>(TXYGraphSettings{}); }},
+      {"depth graph", [] { return std::make_unique<TfrmXDepth>(TXDepthGraphSettings{}); }},
+  };
+}
+
+void PressReturn(QWidget* w) {
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+}  // namespace
+
+TEST(ViewerWindows, ReturnInATextFieldPressesNoButton) {
+  test::ScriptedDialogs d;
+  for (const auto& [name, make] : Viewers()) {
+    const std::unique_ptr<QDialog> w = make();
+    w->show();
+    int pressed = 0;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      QObject::connect(b, &QPushButton::clicked, [&pressed] { ++pressed; });
+    // Every field on every page, also those that a ticked box shows.
+    for (QCheckBox* box : w->findChildren<QCheckBox*>()) box->click();
+    int fields = 0;
+    for (QTabWidget* pages : w->findChildren<QTabWidget*>()) {
+      for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        std::vector<QWidget*> shown;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) shown.push_back(e);
+        for (QAbstractSpinBox* s : w->findChildren<QAbstractSpinBox*>()) shown.push_back(s);
+        for (QWidget* field : shown) {
+          if (!field->isVisible()) continue;
+          field->setFocus();
+          PressReturn(field);
+          ++fields;
+        }
+      }
+    }
+    EXPECT_GT(fields, 0) << name;
+    EXPECT_EQ(pressed, 0) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+    w->hide();
+  }
+}
+
+// The balance viewer as the user met it: a key file named, Return pressed in
+// its field.
+TEST(ViewerWindows, ReturnKeepsTheBalanceViewersKeyFile) {
+  test::ScriptedDialogs d;
+  TfrmBal form;
+  form.show();
+  form.KeyFileName1Edit->setText("/data/run.key");
+  form.KeyFileName1Edit->setFocus();
+  PressReturn(form.KeyFileName1Edit);
+  EXPECT_EQ(form.KeyFileName1Edit->text(), "/data/run.key");
+  EXPECT_TRUE(form.AcceptKeyBtn->isEnabled());
+}
