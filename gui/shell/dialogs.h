@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace vadogui {
@@ -25,6 +26,9 @@ class Dialogs {
   // without one, when not empty.
   virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& initialName,
                                const QString& defaultExtension, const QString& title = QString()) = 0;
+  // The print dialog for printer: true when the user chose to print; the
+  // printer then holds the choice (a printer, or a file to print to).
+  virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The Dialogs object in use: the one set last, else the Qt one.

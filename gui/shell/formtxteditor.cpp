@@ -11,7 +11,6 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -159,8 +158,7 @@ bool TfrmTxtEditor::saveAs() {
 }
 
 void TfrmTxtEditor::Print1Click() {
-  QPrintDialog dialog(PrintDialog1.get(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!dialogs().printDialog(this, *PrintDialog1)) return;
   QPainter painter;
   if (!painter.begin(PrintDialog1.get())) {
     errorBox(this, QStringLiteral("Printing failed: the printer could not be started"));

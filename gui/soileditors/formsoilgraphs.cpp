@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "shell/guiutil.h"
 #include "soileditors/soilseries.h"
+#include "viewers/graphtools.h"
 
 namespace vadogui {
 
@@ -33,21 +33,6 @@ QCustomPlot* makeChart(QWidget* parent, const char* name, const QString& title, 
   drying->setName(QStringLiteral("Drying curve"));
   drying->setPen(QPen(Qt::blue, 1, Qt::DotLine));
   return chart;
-}
-
-// Prints one chart on a page in portrait orientation.
-void printChart(QCustomPlot* chart) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(QPageLayout::Portrait);
-  QCPPainter painter;
-  if (!painter.begin(&printer)) return;
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double scale = page.width() / static_cast<double>(chart->width());
-  painter.setMode(QCPPainter::pmVectorized);
-  painter.setMode(QCPPainter::pmNoCaching);
-  painter.scale(scale, scale);
-  chart->toPainter(&painter, chart->width(), chart->height());
-  painter.end();
 }
 
 }  // namespace
@@ -151,9 +136,9 @@ void TfrmSoilGraphs::FormActivate() {
   }
 }
 
-void TfrmSoilGraphs::PRNLEFTBTNClick() { printChart(Water_Retention); }
+void TfrmSoilGraphs::PRNLEFTBTNClick() { PrintChart(this, Water_Retention, QPageLayout::Portrait); }
 
-void TfrmSoilGraphs::PRNRightBTNClick() { printChart(H_conductivity); }
+void TfrmSoilGraphs::PRNRightBTNClick() { PrintChart(this, H_conductivity, QPageLayout::Portrait); }
 
 void TfrmSoilGraphs::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QPrinterInfo>
 #include <QTableWidget>
 #include <algorithm>
 #include <qcustomplot.h>
@@ -28,14 +29,16 @@ double DateToDays(const QDate& date) { return double(DayZero.daysTo(date)); }
 
 QDate DaysToDate(double days) { return DayZero.addDays(qint64(std::floor(days))); }
 
-void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!printer.isValid()) {
-    errorBox(parent, QStringLiteral("There is no printer to print on."));
-    return;
-  }
-  const QPageLayout::Orientation before = printer.pageLayout().orientation();
+bool ChoosePrinter(QWidget* parent, QPrinter& printer, QPageLayout::Orientation orientation) {
   printer.setPageOrientation(orientation);
+  return !QPrinterInfo::defaultPrinter().isNull() || dialogs().printDialog(parent, printer);
+}
+
+void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation) {
+  // A printer object of this print alone: the orientation set for it leaves
+  // the system's printer settings as they were.
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ChoosePrinter(parent, printer, orientation)) return;
   QCPPainter painter;
   if (painter.begin(&printer)) {
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -48,7 +51,6 @@ void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation or
   } else {
     errorBox(parent, QStringLiteral("The chart could not be printed."));
   }
-  printer.setPageOrientation(before);
 }
 
 void CopyChart(QCustomPlot* chart, const QColor& ownColour) {

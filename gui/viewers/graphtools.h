@@ -15,6 +15,7 @@ class QCustomPlot;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QTableWidget;
 class QWidget;
 
@@ -25,9 +26,13 @@ namespace vadogui {
 double DateToDays(const QDate& date);
 QDate DaysToDate(double days);
 
-// Prints the chart on the default printer in the given orientation, which is
-// restored afterwards; no print dialog. A printer that cannot be printed on
-// is reported.
+// Readies printer for one print in the given orientation: the system's
+// default printer when it has one, without a dialog; otherwise the print
+// dialog, whose print-to-file target writes a PDF without any printer. False
+// when that dialog is cancelled.
+bool ChoosePrinter(QWidget* parent, QPrinter& printer, QPageLayout::Orientation orientation);
+// Prints the chart, scaled to the page, on the printer ChoosePrinter gives.
+// A printer that cannot be printed on is reported.
 void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation);
 // Copies the chart to the clipboard as a bitmap, drawn on its parent's
 // colour; the chart then gets its own colour back.

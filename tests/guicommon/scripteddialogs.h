@@ -1,4 +1,5 @@
 #pragma once
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -27,6 +28,8 @@ struct ScriptedDialogs final : Dialogs {
   QStringList filters;               // the filter of every file dialog
   QStringList initialNames;          // the initial name of every file dialog
   QStringList titles;                // the title of every file dialog
+  std::deque<QString> printFiles;    // answers of print dialogs: a PDF file to print to (default: cancelled)
+  int printDialogs = 0;              // print dialogs shown
 
   ScriptedDialogs() { setDialogs(this); }
   ~ScriptedDialogs() override { setDialogs(nullptr); }
@@ -46,6 +49,14 @@ struct ScriptedDialogs final : Dialogs {
   QString saveFileName(QWidget*, const QString& filter, const QString& initialName, const QString&,
                        const QString& title) override {
     return nextFile(filter, initialName, title);
+  }
+  bool printDialog(QWidget*, QPrinter& printer) override {
+    ++printDialogs;
+    if (printFiles.empty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFiles.front());
+    printFiles.pop_front();
+    return true;
   }
   // The texts of the boxes shown, in order.
   QStringList texts() const {

@@ -66,6 +66,21 @@ TEST(TextEditor, SaveKeepsTheFirstVersionInTheBackup) {
   EXPECT_TRUE(d.shown.empty());
 }
 
+TEST(TextEditor, PrintsThroughThePrintDialogAlsoToAPdf) {
+  ScriptedDialogs d;
+  TempDir dir;
+  TfrmTxtEditor e;
+  type(e, "01 02 1990  3.5");
+  e.Print1Click();
+  EXPECT_EQ(d.printDialogs, 1);
+  EXPECT_FALSE(dir.exists("text.pdf"));
+  d.printFiles = {q(dir.file("text.pdf"))};
+  e.Print1Click();
+  EXPECT_EQ(d.printDialogs, 2);
+  EXPECT_TRUE(d.shown.empty());
+  EXPECT_EQ(dir.read("text.pdf").substr(0, 4), "%PDF");
+}
+
 TEST(TextEditor, SaveAsOnAnUntitledText) {
   ScriptedDialogs d;
   TempDir dir;

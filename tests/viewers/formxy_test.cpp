@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QTableWidget>
 #include <cmath>
 #include <memory>
@@ -307,6 +306,7 @@ TEST(FormXY, SaveAsTextWritesTheDrawnSeries) {
   d.answers = {Answer::Ok};
   w.SavePlotBtnClick();
   EXPECT_EQ(ReadAll(name).count('\n'), 366);
+
 }
 
 TEST(FormXY, SaveAsTextOfTwoRunsWithY2AndOfAScatter) {
@@ -593,14 +593,4 @@ TEST(FormXY, CopyToClipBoardGivesTheChartItsOwnColourBack) {
   w.CopyChartBtnClick();
   EXPECT_EQ(QApplication::clipboard()->image().pixel(0, 0), w.tbshtGraph->palette().color(QPalette::Window).rgb());
   EXPECT_EQ(w.XY_Chart->toPixmap(40, 40).toImage().pixel(0, 0), own);
-}
-
-TEST(FormXY, PrintingWithoutAPrinterIsReported) {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
-  TfrmXY w(TimeSeries(0));
-  w.FormActivate();
-  test::ScriptedDialogs d;
-  w.PrintButtonClick();
-  ASSERT_EQ(d.shown.size(), 1u);
-  EXPECT_EQ(d.shown[0].kind, BoxKind::Error);
 }

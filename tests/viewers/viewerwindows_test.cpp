@@ -1,16 +1,20 @@
-// What every viewer window shares: Return in a text field presses no button.
+// What every viewer window shares: Return in a text field presses no button;
+// a chart prints, without a printer, through the print dialog's PDF target.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
+#include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
+#include "soileditors/formsoilgraphs.h"
 #include "viewers/formbal.h"
 #include "viewers/formoutput.h"
 #include "viewers/formwatertypes.h"
@@ -94,4 +98,29 @@ TEST(ViewerWindows, ReturnKeepsTheBalanceViewersKeyFile) {
   PressReturn(form.KeyFileName1Edit);
   EXPECT_EQ(form.KeyFileName1Edit->text(), "/data/run.key");
   EXPECT_TRUE(form.AcceptKeyBtn->isEnabled());
+}
+
+// Every window that prints a chart, by its print button.
+TEST(ViewerWindows, EveryChartPrintsToAPdfWithoutAPrinter) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer prints without a dialog";
+  TfrmXY xy{TXYGraphSettings{}};
+  TfrmXDepth depth{TXDepthGraphSettings{}};
+  TfrmSoilGraphs soil(nullptr);
+  const std::vector<std::pair<QDialog*, QPushButton*>> prints = {
+      {&xy, xy.PrintButton}, {&depth, depth.Print1Btn}, {&soil, soil.PRNLEFTBTN}, {&soil, soil.PRNRightBTN}};
+  for (const auto& [window, print] : prints) {
+    TempDir dir;
+    test::ScriptedDialogs d;
+    window->show();
+    // Cancelling the dialog prints nothing and says nothing.
+    print->click();
+    EXPECT_EQ(d.printDialogs, 1) << print->text().toStdString();
+    d.printFiles.push_back(QString::fromStdString(dir.file("chart.pdf")));
+    print->click();
+    EXPECT_EQ(d.printDialogs, 2);
+    EXPECT_TRUE(d.shown.empty()) << print->text().toStdString();
+    const std::string pdf = dir.read("chart.pdf");
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF") << print->text().toStdString();
+    window->hide();
+  }
 }
