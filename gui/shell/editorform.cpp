@@ -12,14 +12,18 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 #include "shell/dialogs.h"
 #include "shell/guiutil.h"
@@ -277,16 +281,9 @@ bool EditorForm::saveFile(const QString& name) {
 
 bool EditorForm::writeCurrentFile() {
   try {
-    // Written whole or not at all: the old file becomes the backup only
-    // when the new text is complete and stored beside it, and the new file
-    // takes its name once every byte is on disk.
     KeyFileWriter w(CurFileName, kind_);
     writeFile(w);
-    QSaveFile out(CurFileName);
-    const bool stored = out.open(QIODevice::WriteOnly) && out.write(w.data()) == w.data().size();
-    if (stored) BackupFile(CurFileName);
-    if (!stored || !out.commit())
-      throw FileError(("Cannot create file \"" + CurFileName + "\". " + out.errorString()).toStdString());
+    SaveFileWhole(CurFileName, w.data(), kind_.backupExtension);
   } catch (const std::exception& e) {
     errorBox(this, QString::fromStdString(e.what()));
     return false;
@@ -294,12 +291,47 @@ bool EditorForm::writeCurrentFile() {
   return true;
 }
 
-void BackupFile(const QString& name, const QString& extension) {
+QString BackupName(const QString& name, const QString& extension) {
   const QFileInfo info(name);
   const QString suffix = info.suffix();
   QString backup = name;
   if (!suffix.isEmpty() || info.fileName().endsWith(QLatin1Char('.'))) backup.chop(suffix.size() + 1);
-  QFile::rename(name, backup + extension);
+  return backup + extension;
+}
+
+void SaveFileWhole(const QString& name, const QByteArray& data, const QString& backupExtension) {
+  auto failure = [&name](const QString& reason) {
+    return FileError(("Cannot save file \"" + name + "\": " + reason).toStdString());
+  };
+  // A link goes on naming the file it leads to: that file is saved.
+  const QFileInfo link(name);
+  const QFileInfo info(link.isSymLink() ? link.symLinkTarget() : name);
+  const QString saved = info.absoluteFilePath();
+  // The new text, complete and on the disk, before anything else changes.
+  QTemporaryFile temp(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
+  if (!temp.open()) throw failure(temp.errorString());
+  if (temp.write(data) != data.size() || !temp.flush()) throw failure(temp.errorString());
+  if (::fsync(temp.handle()) != 0) throw failure(QString::fromLocal8Bit(std::strerror(errno)));
+  temp.close();
+  // The temporary file is its owner's alone; the saved one is readable as
+  // the file it replaces was, or as a new file is.
+  temp.setPermissions(info.exists() ? info.permissions()
+                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                          QFile::ReadGroup | QFile::ReadOther);
+
+  const QString backup = backupExtension.isEmpty() ? QString() : BackupName(saved, backupExtension);
+  const bool makesBackup = !backup.isEmpty() && info.exists() && !QFileInfo::exists(backup);
+  if (makesBackup && !QFile::rename(saved, backup))
+    throw failure(QStringLiteral("its backup \"") + backup + QStringLiteral("\" cannot be made"));
+  // Renaming replaces the old file (when no backup took it) in one step.
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(), QFile::encodeName(saved).toStdString(),
+                          error);
+  if (error) {
+    if (makesBackup) QFile::rename(backup, saved);
+    throw failure(QString::fromLocal8Bit(error.message()));
+  }
+  temp.setAutoRemove(false);
 }
 
 void EditorForm::ExitBtnClick() { close(); }

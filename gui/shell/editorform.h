@@ -100,9 +100,19 @@ QString NotReadText(const QString& fileName, const QStringList& parts);
 // The part not read when a failure ends the reading.
 QString RestNotRead(const QString& message);
 
-// Renames the file name to the same name with `extension` in place of its
-// own; a failed rename (a backup that exists already) is not reported.
-void BackupFile(const QString& name, const QString& extension);
+// The backup name of a file: its name with `extension` in place of its own
+// extension (appended to a name without one).
+QString BackupName(const QString& name, const QString& extension);
+
+// Stores data as the file name, whole or not at all, the way every writer of
+// the program saves. The new text goes to a temporary file in the same folder
+// and is flushed to the disk; only then does the file on disk become its
+// backup (the name with backupExtension; none when that is empty; a backup
+// that exists already is kept, so it holds the version from before the first
+// save) and the new file take its name. Any failure throws FileError naming
+// the file and the system's reason, and leaves the file and its backup as
+// they were.
+void SaveFileWhole(const QString& name, const QByteArray& data, const QString& backupExtension = QString());
 
 class EditorForm : public QDialog {
   Q_OBJECT
@@ -171,9 +181,6 @@ class EditorForm : public QDialog {
   static void ClearGrid(QTableWidget* grid, const QStringList& headings, bool numbered);
   static void InsertGridRow(QTableWidget* grid, bool numbered);
   static void DeleteGridRow(QTableWidget* grid, bool numbered);
-
-  // The backup of name under the editor's backup extension.
-  void BackupFile(const QString& name) const { vadogui::BackupFile(name, kind_.backupExtension); }
 
   // The close question "Is it OK to close the form?": true on Yes. Asked on
   // every way of closing (Exit, the close button, Escape).

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -139,9 +138,11 @@ void TfrmAddRemove::btnSaveClick() {
     data += PluginLine(plugin).toLocal8Bit() + '\n';
   }
   const QString list = PluginListFile(programFolder_);
-  QSaveFile out(list);
-  if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-    errorBox(this, QStringLiteral("Cannot create file \"") + list + QStringLiteral("\". ") + out.errorString());
+  try {
+    SaveFileWhole(list, data);
+  } catch (const std::exception& e) {
+    errorBox(this, QString::fromStdString(e.what()));
+  }
 }
 
 void TfrmAddRemove::FormDestroy() {

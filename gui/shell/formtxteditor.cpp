@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -131,16 +130,10 @@ bool TfrmTxtEditor::Save1Click() {
   QString text = Memo1->toPlainText();
   if (!text.isEmpty()) text += QLatin1Char('\n');
   const QByteArray bytes = utf8_ ? text.toUtf8() : text.toLatin1();
-  QSaveFile out(CurFileName);
-  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-  if (written) {
-    // The file as it was on disk becomes the backup, unless a backup exists
-    // already: that one keeps the text from before the first save. Only a
-    // text that has been written whole takes the file's place.
-    BackupFile(CurFileName, QStringLiteral(".BAK"));
-  }
-  if (!written || !out.commit()) {
-    errorBox(this, QStringLiteral("Cannot create file \"") + CurFileName + QStringLiteral("\". ") + out.errorString());
+  try {
+    SaveFileWhole(CurFileName, bytes, QStringLiteral(".BAK"));
+  } catch (const std::exception& e) {
+    errorBox(this, QString::fromStdString(e.what()));
     return false;
   }
   Memo1->document()->setModified(false);

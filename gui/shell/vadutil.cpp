@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "shell/dialogs.h"
+#include "shell/editorform.h"
 #include "shell/stringgrid.h"
 
 namespace vadogui {
@@ -367,16 +367,11 @@ void CopyKeyFile(const QString& source, const QString& destination) {
   // missing source leaves the destination as it was and a copy onto itself
   // keeps the file.
   TextFile in(source);
-  QSaveFile out(destination);
-  if (!out.open(QIODevice::WriteOnly))
-    throw FileError(("Cannot create file \"" + destination + "\"").toStdString());
+  QByteArray data;
   wrapped("CopyKeyFile", QString(), [&] {
-    while (!in.eof()) {
-      const QByteArray bytes = in.readLine().toLatin1() + '\n';
-      if (out.write(bytes) != bytes.size()) throw FileError(out.errorString().toStdString());
-    }
-    if (!out.commit()) throw FileError(out.errorString().toStdString());
+    while (!in.eof()) data += in.readLine().toLatin1() + '\n';
   });
+  SaveFileWhole(destination, data);
 }
 
 void CheckNumGrid(QTableWidget* grid, int firstCol, int firstRow) {

@@ -134,7 +134,8 @@ class ReadGaps {
 void NotRead(const QString& part);
 
 // Copies a text file line by line ("\n" line ends). The source is read whole
-// before the destination is replaced, so a failed copy leaves it as it was.
+// and then saved as the destination by SaveFileWhole, so a failed copy leaves
+// the destination as it was.
 void CopyKeyFile(const QString& source, const QString& destination);
 // Every filled cell from (firstCol, firstRow) on must be a number; else
 // CustomError "Non-numerical character encountered". Rows are grid rows

@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QPrinterInfo>
 #include <QTableWidget>
 #include <algorithm>
 #include <qcustomplot.h>
 
 #include "shell/dialogs.h"
+#include "shell/editorform.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
 
@@ -87,9 +87,11 @@ void WriteTextColumns(QWidget* parent, const QString& fileName, const QString& h
     while (line.endsWith(QLatin1Char(' '))) line.chop(1);
     text += line.toLatin1() + '\n';
   }
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    errorBox(parent, QStringLiteral("Cannot create file \"") + fileName + QStringLiteral("\""));
+  try {
+    SaveFileWhole(fileName, text);
+  } catch (const std::exception& e) {
+    errorBox(parent, QString::fromStdString(e.what()));
+  }
 }
 
 void TTextOption::toggled() const {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-// A small file system (tmpfs) mounted on a folder for one test, and a way to
+// A small file system (tmpfs) mounted on a folder for one test, and ways to
 // fill it to the last byte, so that the writes that follow fail with "No
-// space left on device". Mounting needs the right to mount (root); where the
-// machine gives none, mounted() is false and why() says so: the test skips.
+// space left on device", or to make it read-only. Mounting needs the right
+// to mount (root); where the machine gives none, mounted() is false and
+// why() says so: the test skips.
 class SmallFileSystem {
  public:
   SmallFileSystem(const std::filesystem::path& dir, const std::string& size) : dir_(dir) {
@@ -33,8 +34,8 @@ class SmallFileSystem {
   const std::string& why() const { return why_; }
 
   // Mounts it again read-only: nothing in it can be created, renamed or
-  // removed any more, not even by root.
-  void makeReadOnly() const { ::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
+  // removed any more, not even by root. False when it cannot.
+  bool makeReadOnly() const { return ::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
 
   // Takes every free byte with a filler file.
   void fill() const {

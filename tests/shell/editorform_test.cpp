@@ -13,10 +13,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QTextBrowser>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/guiutil.h"
@@ -416,7 +419,113 @@ TEST(EditorFrame, AFailedWriteLeavesTheFileWhole) {
 
   EXPECT_FALSE(form.saveFile(q(dir.file("no/such/folder/w.tst"))));
   EXPECT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_TRUE(dialogs.texts().last().startsWith("Cannot create file \""));
+  EXPECT_EQ(dialogs.texts().last(),
+            "Cannot save file \"" + q(dir.file("no/such/folder/w.tst")) + "\": No such file or directory");
+}
+
+// The files of a folder with their bytes.
+std::map<std::string, std::string> Files(const TempDir& dir, const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = dir.read(std::filesystem::relative(entry.path(), dir.path()).string());
+  return files;
+}
+
+// A save that cannot be completed, on a full and on a read-only file system,
+// with and without a backup: the file, its backup and the folder as they
+// were, and the reason named with the file.
+TEST(SaveFileWhole, AFailureLeavesTheFileAndItsBackupAsTheyWere) {
+  struct Case {
+    const char* what;
+    bool backup;
+    bool readOnly;
+    const char* reason;
+  } cases[] = {
+      {"full, backup made earlier", true, false, "No space left on device"},
+      {"full, first save", false, false, "No space left on device"},
+      {"read-only, backup made earlier", true, true, "Read-only file system"},
+      {"read-only, first save", false, true, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    SmallFileSystem small(dir.path() / "small", "64k");
+    if (!small.mounted()) GTEST_SKIP() << small.why();
+    dir.write("small/data.tst", "the file as it is\n");
+    if (c.backup) dir.write("small/data.~TS", "the first version\n");
+    if (c.readOnly)
+      ASSERT_TRUE(small.makeReadOnly());
+    else
+      small.fill();
+    const auto before = Files(dir, dir.path() / "small");
+    const QString name = q(dir.file("small/data.tst"));
+    try {
+      SaveFileWhole(name, QByteArray(3000, 'n'), ".~TS");
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const FileError& e) {
+      EXPECT_EQ(QString::fromStdString(e.what()), "Cannot save file \"" + name + "\": " + c.reason) << c.what;
+    }
+    EXPECT_EQ(Files(dir, dir.path() / "small"), before) << c.what;
+  }
+}
+
+TEST(SaveFileWhole, TheOldFileBecomesTheBackupOnceAndKeepsItsPermissions) {
+  TempDir dir;
+  dir.write("data.tst", "v1\n");
+  std::filesystem::permissions(dir.file("data.tst"), std::filesystem::perms(0640));
+  SaveFileWhole(q(dir.file("data.tst")), "v2\n", ".~TS");
+  SaveFileWhole(q(dir.file("data.tst")), "v3\n", ".~TS");
+  EXPECT_EQ(dir.read("data.tst"), "v3\n");
+  EXPECT_EQ(dir.read("data.~TS"), "v1\n");
+  EXPECT_EQ(std::filesystem::status(dir.file("data.tst")).permissions(), std::filesystem::perms(0640));
+  // Without a backup extension the file is replaced; a new file is readable
+  // by everyone.
+  SaveFileWhole(q(dir.file("data.tst")), "v4\n");
+  SaveFileWhole(q(dir.file("new.txt")), "n\n");
+  EXPECT_EQ(dir.read("data.tst"), "v4\n");
+  EXPECT_EQ(dir.read("data.~TS"), "v1\n");
+  EXPECT_EQ(std::filesystem::status(dir.file("new.txt")).permissions() & std::filesystem::perms::others_read,
+            std::filesystem::perms::others_read);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+  // A link keeps leading to the file it names, which is saved.
+  std::filesystem::create_symlink(dir.file("data.tst"), dir.file("link.tst"));
+  SaveFileWhole(q(dir.file("link.tst")), "v5\n", ".~TS");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.tst")));
+  EXPECT_EQ(dir.read("data.tst"), "v5\n");
+  EXPECT_FALSE(dir.exists("link.~TS"));
+}
+
+// Saves of an editor on a full disk, before and after it has made its
+// backup: the file (and the backup) stay byte for byte, and the message names
+// the file.
+TEST(EditorFrame, ASaveOnAFullFileSystemKeepsTheFileAndItsBackup) {
+  TempDir dir;
+  SmallFileSystem small(dir.path() / "small", "64k");
+  if (!small.mounted()) GTEST_SKIP() << small.why();
+  ScriptedDialogs dialogs;
+  const QString message = "Cannot save file \"" + q(dir.file("small/f.tst")) + "\": No space left on device";
+  dir.write("small/f.tst", "NAME = 'v1'\nVALUE = 1\n* t\n* e\n");
+  TfrmTST form;
+  ASSERT_TRUE(form.loadFile(q(dir.file("small/f.tst"))));
+  small.fill();
+  form.NameEdit->setText("v2");
+  form.SaveBtnClick();
+  EXPECT_EQ(dialogs.texts(), QStringList{message});
+  EXPECT_EQ(dir.read("small/f.tst"), "NAME = 'v1'\nVALUE = 1\n* t\n* e\n");
+  EXPECT_FALSE(dir.exists("small/f.~TS"));
+
+  std::filesystem::remove(dir.path() / "small" / "filler");
+  form.SaveBtnClick();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const std::string file = dir.read("small/f.tst"), backup = dir.read("small/f.~TS");
+  EXPECT_EQ(backup, "NAME = 'v1'\nVALUE = 1\n* t\n* e\n");
+  small.fill();
+  form.NameEdit->setText("v3");
+  form.SaveBtnClick();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].kind, BoxKind::Error);
+  EXPECT_EQ(dialogs.texts()[1], message);
+  EXPECT_EQ(dir.read("small/f.tst"), file);
+  EXPECT_EQ(dir.read("small/f.~TS"), backup);
 }
 
 TEST(EditorFrame, RangeChecks) {

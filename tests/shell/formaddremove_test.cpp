@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/formmain.h"
@@ -61,6 +62,22 @@ TEST(UserProgramList, SavedLinesHaveTheirFieldWidths) {
   EXPECT_EQ(Cells(again.strngrdAddRemove, 0, 3), "Captioned");
   EXPECT_EQ(Cells(again.strngrdAddRemove, 1, 3), "");
   EXPECT_EQ(Cells(again.strngrdAddRemove, 0, 4), "");
+}
+
+TEST(UserProgramList, AListThatCannotBeSavedStaysAsItWas) {
+  ScriptedDialogs d;
+  TempDir dir;
+  SmallFileSystem small(dir.path() / "small", "64k");
+  if (!small.mounted()) GTEST_SKIP() << small.why();
+  const std::string list = "'     Notes''" + std::string(32, ' ') + "C:\\tools\\notes.exe'\n";
+  dir.write("small/VadoGui.plg", list);
+  TfrmAddRemove f(q(dir.folder() + "small/"));
+  setRow(f, 2, "Editor", "/usr/bin/editor");
+  small.fill();
+  f.btnSaveClick();
+  EXPECT_EQ(d.texts(),
+            QStringList{"Cannot save file \"" + q(dir.folder() + "small/VadoGui.plg") + "\": No space left on device"});
+  EXPECT_EQ(dir.read("small/VadoGui.plg"), list);
 }
 
 TEST(UserProgramList, FieldsThatWouldSpoilTheListAreRefused) {

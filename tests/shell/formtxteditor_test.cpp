@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 
@@ -79,6 +80,25 @@ TEST(TextEditor, PrintsThroughThePrintDialogAlsoToAPdf) {
   EXPECT_EQ(d.printDialogs, 2);
   EXPECT_TRUE(d.shown.empty());
   EXPECT_EQ(dir.read("text.pdf").substr(0, 4), "%PDF");
+}
+
+TEST(TextEditor, ASaveOnAFullDiskKeepsTheFileAndItsBackup) {
+  ScriptedDialogs d;
+  TempDir dir;
+  SmallFileSystem small(dir.path() / "small", "64k");
+  if (!small.mounted()) GTEST_SKIP() << small.why();
+  dir.write("small/data.txt", "original\n");
+  TfrmTxtEditor e;
+  ASSERT_TRUE(e.openFile(q(dir.file("small/data.txt"))));
+  type(e, " one");
+  ASSERT_TRUE(e.Save1Click());
+  small.fill();
+  type(e, " two");
+  EXPECT_FALSE(e.Save1Click());
+  EXPECT_EQ(d.texts(), QStringList{"Cannot save file \"" + q(dir.file("small/data.txt")) + "\": No space left on device"});
+  EXPECT_EQ(dir.read("small/data.txt"), "original one\n");
+  EXPECT_EQ(dir.read("small/data.BAK"), "original\n");
+  EXPECT_TRUE(e.Memo1->document()->isModified());
 }
 
 TEST(TextEditor, SaveAsOnAnUntitledText) {

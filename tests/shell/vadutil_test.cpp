@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/stringgrid.h"
@@ -305,6 +306,20 @@ TEST(VadUtilCopy, CopiesLinesAndNeverLosesTheDestination) {
   CopyKeyFile(b, b);
   EXPECT_EQ(dir.read("b.key"), "A = 1\nB = 2\n\n* end\n");
   EXPECT_THROW(CopyKeyFile(a, QString::fromStdString(dir.file("no/such/folder.key"))), FileError);
+
+  // A full disk: the run's key file stays as it was.
+  SmallFileSystem small(dir.path() / "small", "64k");
+  if (!small.mounted()) GTEST_SKIP() << small.why();
+  dir.write("small/VADO.KEY", "KEPT = 1\n");
+  small.fill();
+  const QString run = QString::fromStdString(dir.file("small/VADO.KEY"));
+  try {
+    CopyKeyFile(a, run);
+    ADD_FAILURE() << "no failure";
+  } catch (const FileError& e) {
+    EXPECT_EQ(QString::fromStdString(e.what()), "Cannot save file \"" + run + "\": No space left on device");
+  }
+  EXPECT_EQ(dir.read("small/VADO.KEY"), "KEPT = 1\n");
 }
 
 TEST(VadUtilGrid, CheckNumGridLooksAtFilledCellsFromTheFirstGiven) {

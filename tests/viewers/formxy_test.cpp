@@ -15,6 +15,7 @@
 #include <memory>
 #include <qcustomplot.h>
 
+#include "common/fullfs.h"
 #include "common/tempdir.h"
 #include "guicommon/scripteddialogs.h"
 #include "shell/keyobject.h"
@@ -307,6 +308,17 @@ TEST(FormXY, SaveAsTextWritesTheDrawnSeries) {
   w.SavePlotBtnClick();
   EXPECT_EQ(ReadAll(name).count('\n'), 366);
 
+  // A full disk: the file stays as it was and the message names it.
+  SmallFileSystem small(dir.path() / "small", "64k");
+  if (!small.mounted()) GTEST_SKIP() << small.why();
+  const QString kept = QString::fromStdString(dir.file("small/graph.txt"));
+  WriteFile(kept, "keep\n");
+  small.fill();
+  d.fileNames = {kept};
+  d.answers = {Answer::Ok};
+  w.SavePlotBtnClick();
+  EXPECT_EQ(d.texts().last(), "Cannot save file \"" + kept + "\": No space left on device");
+  EXPECT_EQ(ReadAll(kept), "keep\n");
 }
 
 TEST(FormXY, SaveAsTextOfTwoRunsWithY2AndOfAScatter) {
