@@ -77,16 +77,38 @@ TEST(Fluxes, HeadBottomsCloseTheProfileBalance) {
 }
 
 TEST(Fluxes, SoilLimitedEvaporation) {
-  // EVAP = what the upward surface flux leaves after the rain reaching the
-  // matrix, less the correction flux; never below 0.
+  // EVAP = what the upward surface flux (0.596 cm/d) leaves after the water
+  // supplied at the surface, less the correction flux (0.01): the ponding
+  // water that stays out of the cracks, offered within the step of 0.5 d,
+  // and the rain and irrigation that miss the cracks.
+  struct Case {
+    double pond, pondcr, rain, nird, crarea, evap;
+  };
+  const Case cases[] = {
+      {0, 0, 0.1, 0, 0, 0.596 - 0.01 + 0.1},
+      {0.2, 0.05, 0.1, 0, 0, 0.596 - 0.01 + 0.15 / 0.5 + 0.1},
+      {0, 0, 0.1, 0.4, 0, 0.596 - 0.01 + 0.5},
+      {0, 0, 0.1, 0.4, 0.25, 0.596 - 0.01 + 0.75 * 0.5},
+      {0.2, 0.05, 0.1, 0.4, 0.25, 0.596 - 0.01 + 0.15 / 0.5 + 0.75 * 0.5},
+  };
+  for (const Case& c : cases) {
+    Step s;
+    s.soil.FLEVLIM = 1;
+    s.soil.EVAP = 5;
+    s.soil.bal.QCORR = 0.01;
+    s.nodes.POND = c.pond;
+    s.soil.PONDCR = c.pondcr;
+    s.met.RAIFLX = c.rain;
+    s.met.NIRD = c.nird;
+    s.soil.CRAREA = c.crarea;
+    s.run(6, 1.0, 0);
+    EXPECT_DOUBLE_EQ(s.nodes.Q[1], 0.596);
+    EXPECT_NEAR(s.soil.EVAP, c.evap, 1e-14) << c.pond << " " << c.nird << " " << c.crarea;
+  }
+  // Never below 0.
   Step s;
   s.soil.FLEVLIM = 1;
-  s.soil.EVAP = 5;
-  s.soil.bal.QCORR = 0.01;
   s.met.RAIFLX = 0.1;
-  s.run(6, 1.0, 0);
-  EXPECT_DOUBLE_EQ(s.nodes.Q[1], 0.596);
-  EXPECT_DOUBLE_EQ(s.soil.EVAP, 0.596 - 0.01 + 0.1);
   s.run(6, -0.3, 0);
   EXPECT_EQ(s.soil.EVAP, 0);
   // Without the limit EVAP stays.
