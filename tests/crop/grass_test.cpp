@@ -165,6 +165,93 @@ TEST(Grass, StemsDieByWaterStressButNeverLessThanNone) {
   EXPECT_EQ(stems, (std::vector<double>{400 - died, 400 - died, 400 - died}));
 }
 
+TEST(Grass, ASwardThatRespiresAgesAndDies) {
+  // The saturated sward of meadow.crp with maintenance respiration (RMR
+  // 0.015, RML 0.03, RMS 0.02, reduced to 0.8 for senescence, halved at
+  // 15 C by a Q10 of 2), stems dying of age at 2 %/d, and leaves that live
+  // one day of ageing at 35 C: at 15 C they age by 12/32 a day, so the first
+  // leaves die on crop day 4. New leaves add no leaf area (RGRLAI 0), so the
+  // leaf area stays 2 as long as the first leaves live. The shoots pass
+  // 4200 kg/ha on day 4; the sward mown on day 5 starts anew from LAIEM
+  // without the dead leaves and stems of before.
+  std::string crp = fixture("meadow.crp");
+  crp = replaced(crp, "  RML    =  0.0000", "  RML    =  0.0300");
+  crp = replaced(crp, "  RMR    =  0.0000", "  RMR    =  0.0150");
+  crp = replaced(crp, "  RMS    =  0.0000", "  RMS    =  0.0200");
+  crp = replaced(crp, "  RFSETB =\n            1.00   1.00\n           366.00   1.00\n",
+                 "  RFSETB =\n            1.00   0.80\n           366.00   0.80\n");
+  crp = replaced(crp, "  RDRSTB =\n            1.00 0.0000\n           366.00 0.0000\n",
+                 "  RDRSTB =\n            1.00 0.0200\n           366.00 0.0200\n");
+  crp = replaced(crp, "  SPAN   =  366.00", "  SPAN   =    1.00");
+  Sward a(crp);
+  a.s->clock.IPASS = 1;
+  struct Day {
+    double root, leaf, stem, deadLeaf, deadStem, shoots, harvest;
+  };
+  std::vector<Day> got;
+  auto record = [&] {
+    const GRASSSTATE& st = *a.st;
+    got.push_back({st.ROOTWT, st.LEAFWT, st.STEMWT, st.DEADLEAFWT, st.DEADSTEMWT, st.SHOOTDM, st.HARVSUM});
+  };
+  std::vector<Weather> days(6);
+  for (Weather& w : days) w.TAV = 15;
+  a.run(days, record);
+  ASSERT_EQ(a.outcome.code, 0) << a.outcome.console;
+  ASSERT_EQ(got.size(), 6u);
+
+  Day x{200, 1000, 400, 0, 0, 1400, 0};
+  for (int d = 1; d <= 4; ++d) {
+    SCOPED_TRACE(d);
+    const double respiration = (0.015 * x.root + 0.03 * x.leaf + 0.02 * x.stem) * 0.8 * 0.5;
+    const double growth = saturatedGross(120 + d) - respiration;
+    const double aged = d == 4 ? 1000 : 0;
+    const double stemDeath = 0.02 * x.stem;
+    x.root += 0.2 * growth;
+    x.leaf += 0.4 * growth - aged;
+    x.stem += 0.4 * growth - stemDeath;
+    x.deadLeaf += aged;
+    x.deadStem += stemDeath;
+    x.shoots = x.leaf + x.deadLeaf + x.stem + x.deadStem;
+    const Day& g = got[d - 1];
+    EXPECT_NEAR(g.root, x.root, 1e-9);
+    EXPECT_NEAR(g.leaf, x.leaf, 1e-9);
+    EXPECT_NEAR(g.stem, x.stem, 1e-9);
+    EXPECT_NEAR(g.deadLeaf, x.deadLeaf, 1e-9);
+    EXPECT_NEAR(g.deadStem, x.deadStem, 1e-9);
+    EXPECT_NEAR(g.shoots, x.shoots, 1e-9);
+    EXPECT_EQ(g.harvest, 0);
+  }
+  ASSERT_LT(got[2].shoots, 4200);
+  ASSERT_GT(got[3].shoots, 4200);
+  // The mowing day and the first day of the delay: 1000 kg/ha of leaves and
+  // as many stems, nothing dead, the roots kept.
+  for (int d = 5; d <= 6; ++d) {
+    SCOPED_TRACE(d);
+    const Day& g = got[d - 1];
+    EXPECT_NEAR(g.leaf, 1000, 1e-9);
+    EXPECT_NEAR(g.stem, 1000, 1e-9);
+    EXPECT_EQ(g.deadLeaf, 0);
+    EXPECT_EQ(g.deadStem, 0);
+    EXPECT_NEAR(g.shoots, 2000, 1e-9);
+    EXPECT_NEAR(g.harvest, x.shoots - 2000, 1e-9);
+    EXPECT_NEAR(g.root, x.root, 1e-9);
+  }
+
+  // A sward started again leaves the dead stems of the one before: two days
+  // without assimilation let 2 % of the stems die each day, the next start
+  // has none dead. Shoots hold the dead stems, so they stay at 1400 kg/ha.
+  got.clear();
+  a.run(withoutAssimilation(2), record);
+  a.run(withoutAssimilation(1), record);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_GT(got[1].deadStem, 15);
+  for (int k : {0, 2}) {
+    EXPECT_NEAR(got[k].deadStem, 0.02 * 400, 1e-9) << k;
+    EXPECT_EQ(got[k].deadLeaf, 0) << k;
+    EXPECT_NEAR(got[k].shoots, 1400, 1e-9) << k;
+  }
+}
+
 TEST(Grass, CutDelayGrowsWithTheCut) {
   struct Case {
     double cut;
