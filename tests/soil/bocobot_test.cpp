@@ -13,8 +13,9 @@ using namespace soiltest;
 namespace {
 
 // A column of 50 compartments of 2 cm (the bottom node's centre at -99 cm)
-// of the reference soil, nodes 49 and 50 optionally of a second soil with
-// Ks 2 cm/d; the bottom boundary called once at time T.
+// of the reference soil, the deepest nodes (49 and 50 unless the test says)
+// optionally of a second soil with Ks 2 cm/d; the bottom boundary called
+// once at time T.
 class Bottom : public testing::Test {
  protected:
   void SetUp() override {
@@ -28,9 +29,9 @@ class Bottom : public testing::Test {
     for (int i = 1; i <= 50; ++i) p.HI[i] = -100.0;
     init();
   }
-  void twoLayers() {
+  void twoLayers(int first = 49) {
     p.NUMLAY = 2;
-    p.BOTCOM[1] = 48;
+    p.BOTCOM[1] = first - 1;
     p.BOTCOM[2] = 50;
     init();
   }
@@ -198,6 +199,19 @@ TEST_F(Bottom, DownwardFlowOfTheSaturatedZoneLimited) {
   EXPECT_NEAR(soil.dra.QDRAIN(1, 49), 0.2 * f, 1e-15);
   EXPECT_NEAR(soil.QDRTOT, 0.5 + 1.5 + 1.0 * f, 1e-12);
   EXPECT_NEAR(soil.SUMDRA[50], 0.5 * f, 1e-15);
+
+  // The bottom node alone of that soil: -3.5 cm/d through its top is scaled
+  // there, with its own drainage only.
+  twoLayers(50);
+  drains();
+  bottom(2, 0.0, 1);
+  f = 1.6 / 3.5;
+  EXPECT_NEAR(soil.QBOT, -3 * f, 1e-12);
+  EXPECT_EQ(soil.dra.QDRAIN(2, 49), 0.3);
+  EXPECT_NEAR(soil.dra.QDRAIN(2, 50), 0.3 * f, 1e-15);
+  EXPECT_NEAR(soil.dra.QDRA[2], 1.2 + 0.3 * f, 1e-12);
+  EXPECT_NEAR(soil.QDRTOT, 0.5 + 2.0 + 0.5 * f, 1e-12);
+  EXPECT_NEAR(soil.QBOT - soil.SUMDRA[50], -1.6, 1e-12);
 
   // No limit for free drainage, without a level in the column or with only
   // the bottom node saturated; the totals still follow QDRAIN.

@@ -89,8 +89,10 @@ TEST(Integral, StepTotals) {
   for (int l = 1; l <= 5; ++l) {
     s.soil.dra.QDRA[l] = l;
     s.soil.dra.QDRAIN(l, 7) = l;
+    s.soil.dra.QDRAIN(l, 40) = 0.5 * l;  // the bottom node
   }
   s.nodes.QROT[3] = 0.2;
+  s.nodes.QROT[40] = 0.1;
   s.clock.QTOP = -2.5 + 0.125;  // all rain and irrigation infiltrate, less evaporation
   s.soil.bal.QTOPH = -2.2;
   s.crop.TRA = 1;
@@ -100,12 +102,15 @@ TEST(Integral, StepTotals) {
   EXPECT_DOUBLE_EQ(s.crop.TRA, 1.125);
   EXPECT_DOUBLE_EQ(b.ITRA, 0.125);
   EXPECT_DOUBLE_EQ(b.INQROT[3], 0.1);
+  EXPECT_DOUBLE_EQ(b.INQROT[40], 0.05);
   EXPECT_DOUBLE_EQ(b.IQDRA, 0.075);  // with rapid drainage
   EXPECT_DOUBLE_EQ(b.CQDRA, 0.05);   // without
   EXPECT_DOUBLE_EQ(b.IQDRAR, 0.025);
   EXPECT_DOUBLE_EQ(b.CQDRAR, 0.025);
   EXPECT_DOUBLE_EQ(b.INQDRA(2, 7), 1.0);
+  EXPECT_DOUBLE_EQ(b.INQDRA(1, 40), 0.25);
   EXPECT_EQ(b.INQDRA(3, 7), 0);       // only the levels in use
+  EXPECT_EQ(b.INQDRA(3, 40), 0);
   EXPECT_DOUBLE_EQ(b.CQD[5], 2.5);    // every level
   EXPECT_DOUBLE_EQ(b.IINTC, (0.25 + 1) * 0.5);
   EXPECT_DOUBLE_EQ(b.IRAIN, 1.5);
