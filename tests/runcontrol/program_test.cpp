@@ -292,7 +292,10 @@ TEST(Program, CrackAndTemperatureWaveSettingsThatCannotWorkAreRefused) {
     SCOPED_TRACE(k.name);
     expectRefusal(k.damage, k.message);
   }
-  const std::function<void(const TempDir&)> sound[] = {withCracks("", ""), withWave("50")};
+  // A geometry factor of 1 (shrinkage only vertical) and polygons narrower
+  // than 1 cm are sound.
+  const std::function<void(const TempDir&)> sound[] = {withCracks("", ""), withCracks("GEOMF  ", "1"),
+                                                       withCracks("DIAMPOL", "0.5"), withWave("50")};
   for (const auto& soundInput : sound) {
     TempDir dir;
     inputFiles(dir);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -163,6 +164,67 @@ TEST(CRACK, EdgeCases) {
   EXPECT_EQ(s.CRAREA, 0);
   EXPECT_EQ(s.WLCRACK, -20);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(s.QCRIN[i], 0) << i;
+}
+
+TEST(CRACK, UnevenCompartments) {
+  // Compartments of 2, 4, .. 12 cm (centres at -1, -4, -9, -16, -25, -36 cm,
+  // the profile's bottom at -42 cm) and polygons of 0.8 cm. The water fills
+  // a share f of the crack volume of the crack bottom node b, whose bottom
+  // zb = Z(b) - DZ(b)/2 is the crack bottom: the level stands at
+  // Z(b) - DISNOD(b+1)/2 + f DZ(b), and b alone draws, with its head below
+  // zb: K 24 DZ / 0.8^2 per cm and in proportion to f.
+  struct Case {
+    const char* what;
+    std::array<double, 6> theta;
+    int b;
+    double f;
+  };
+  const Case cases[] = {
+      {"cracks in the first compartment only", {0.30, 0.47, 0.47, 0.47, 0.47, 0.47}, 1, 0.5},
+      {"cracks down to the third", {0.30, 0.30, 0.35, 0.47, 0.47, 0.47}, 3, 0.6},
+      {"cracks down to the bottom of the profile", {0.30, 0.30, 0.35, 0.40, 0.40, 0.40}, 6, 0.25},
+  };
+  // Crack volume per cm of a compartment: theta 0.30, 0.35, 0.40 and up.
+  auto perCm = [](double theta) { return (theta < 0.32 ? C30 : theta < 0.37 ? C35 : C40) / 5; };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Cracks c;
+    double z = 0;
+    for (int i = 1; i <= 6; ++i) {
+      c.p.DZ[i] = 2.0 * i;
+      c.nodes.Z[i] = -(z + i);
+      c.nodes.DISNOD[i] = i == 1 ? 1 : 2 * i - 1;
+      c.nodes.THETA[i] = k.theta[i - 1];
+      z += 2.0 * i;
+    }
+    c.nodes.DISNOD[7] = 6;
+    c.p.DIAMPOL = 0.8;
+    const int b = k.b;
+    c.soil->VCRACK = k.f * perCm(k.theta[b - 1]) * c.p.DZ[b];
+    c.run(1e-7);  // a step that the crack water outlasts at these rates
+    const SoilState& s = *c.soil;
+    EXPECT_NEAR(s.CRAREA, AREA30, 1e-12);
+    EXPECT_NEAR(s.WLCRACK, c.nodes.Z[b] - c.nodes.DISNOD[b + 1] / 2 + k.f * c.p.DZ[b], 1e-12);
+    const double zb = c.nodes.Z[b] - c.p.DZ[b] / 2;
+    const double rate = HCONODE(b, c.nodes.THETA[b], c.nodes, c.hyd, 0, c.soil->FMOB) * 24 * c.p.DZ[b] / 0.64;
+    EXPECT_NEAR(s.QCRIN[b], -(-1000 - zb) * rate * k.f, 1e-9 * s.QCRIN[b]);
+    EXPECT_DOUBLE_EQ(s.QCRACK, s.QCRIN[b]);
+    for (int i = 1; i <= 6; ++i) {
+      if (i != b) EXPECT_EQ(s.QCRIN[i], 0) << i;
+    }
+  }
+
+  // A matrix that shrinks only vertically (GEOMF 1) subsides without
+  // cracking: no crack area nor volume, the level at the crack bottom.
+  Cracks c;
+  c.p.GEOMF = 1;
+  c.soil->VCRACK = 0;
+  c.nodes.POND = 0.3;
+  c.run();
+  EXPECT_EQ(c.soil->CRAREA, 0);
+  EXPECT_EQ(c.soil->PONDCR, 0.3);
+  EXPECT_NEAR(c.soil->WLCRACK, -17.5 - 2.5, 1e-12);
+  EXPECT_EQ(c.soil->QCRACK, 0);
 }
 
 TEST(CRACK, NoMoreLeavesThanTheCracksHold) {
