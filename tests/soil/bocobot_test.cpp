@@ -187,31 +187,31 @@ TEST_F(Bottom, DownwardFlowOfTheSaturatedZoneLimited) {
   // The downward flux through the top of node 46 is now 80 % of Ks.
   EXPECT_NEAR(soil.QBOT - 5 * 0.5 * f, -16, 1e-12);
 
-  // Nodes 49 and 50 of a soil with Ks 2: -3 cm/d passes nodes 46 to 48, but
-  // the -4 cm/d through the top of node 49 is scaled there.
-  twoLayers();
-  table(b.QBOTAB, b.NQBOTAB, {1, -3});
-  drains();
-  bottom(2, 0.0, 1);
-  f = 1.6 / 4.0;
-  EXPECT_NEAR(soil.QBOT, -3 * f, 1e-12);
-  EXPECT_EQ(soil.dra.QDRAIN(1, 48), 0.2);
-  EXPECT_NEAR(soil.dra.QDRAIN(1, 49), 0.2 * f, 1e-15);
-  EXPECT_NEAR(soil.QDRTOT, 0.5 + 1.5 + 1.0 * f, 1e-12);
-  EXPECT_NEAR(soil.SUMDRA[50], 0.5 * f, 1e-15);
-
-  // The bottom node alone of that soil: -3.5 cm/d through its top is scaled
-  // there, with its own drainage only.
-  twoLayers(50);
-  drains();
-  bottom(2, 0.0, 1);
-  f = 1.6 / 3.5;
-  EXPECT_NEAR(soil.QBOT, -3 * f, 1e-12);
-  EXPECT_EQ(soil.dra.QDRAIN(2, 49), 0.3);
-  EXPECT_NEAR(soil.dra.QDRAIN(2, 50), 0.3 * f, 1e-15);
-  EXPECT_NEAR(soil.dra.QDRA[2], 1.2 + 0.3 * f, 1e-12);
-  EXPECT_NEAR(soil.QDRTOT, 0.5 + 2.0 + 0.5 * f, 1e-12);
-  EXPECT_NEAR(soil.QBOT - soil.SUMDRA[50], -1.6, 1e-12);
+  // The deepest nodes of a soil with Ks 2, from node `first` down: -3 cm/d
+  // and the drainage below pass the nodes above, but the flux through the
+  // top of `first` (-4 cm/d into node 49, -3.5 into the bottom node alone)
+  // is scaled there, with the drainage from it and the nodes below.
+  struct Low {
+    int first;
+    double through;
+  };
+  for (Low c : {Low{49, 4.0}, Low{50, 3.5}}) {
+    SCOPED_TRACE(c.first);
+    twoLayers(c.first);
+    table(b.QBOTAB, b.NQBOTAB, {1, -3});
+    drains();
+    bottom(2, 0.0, 1);
+    const double g = 1.6 / c.through;
+    const int scaled = 51 - c.first;
+    EXPECT_NEAR(soil.QBOT, -3 * g, 1e-12);
+    EXPECT_EQ(soil.dra.QDRAIN(1, c.first - 1), 0.2);
+    EXPECT_NEAR(soil.dra.QDRAIN(1, c.first), 0.2 * g, 1e-15);
+    EXPECT_NEAR(soil.dra.QDRAIN(2, 50), 0.3 * g, 1e-15);
+    EXPECT_NEAR(soil.QDRTOT, 0.5 + 0.5 * (5 - scaled) + 0.5 * scaled * g, 1e-12);
+    EXPECT_NEAR(soil.SUMDRA[50], 0.5 * g, 1e-15);
+    // Through the top of `first` now 80 % of its Ks.
+    EXPECT_NEAR(soil.QBOT - 0.5 * scaled * g, -1.6, 1e-12);
+  }
 
   // No limit for free drainage, without a level in the column or with only
   // the bottom node saturated; the totals still follow QDRAIN.
