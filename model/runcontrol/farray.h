@@ -72,6 +72,11 @@ class Arr2 {
     assert(i >= 1 && i <= N1 && j >= 1 && j <= N2);
     return v_[(j - 1) * N1 + (i - 1)];
   }
+  // The elements (1..N1, j), which lie side by side, bounds tested once.
+  const T* column(int j) const {
+    assert(j >= 1 && j <= N2);
+    return v_ + (j - 1) * N1;
+  }
   void fill(const T& x) {
     for (T& e : v_) e = x;
   }

@@ -1,5 +1,6 @@
 #include "soil/headcalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "soil/nodefun.h"
@@ -13,7 +14,8 @@ constexpr int MAXIT = 6;              // convergence tests per attempt
 constexpr double HEADTOP_TEST = 50.0;  // above this top-node head (cm) no node passes
 
 // One call of the solver: the step's tridiagonal system and the node values
-// before its latest solve.
+// before its latest solve. `omp simd` marks the loops whose nodes are
+// independent of each other, so that they vectorise.
 class HeadSolver {
  public:
   // The node vectors are taken as views of their first NUMNOD (+1) elements,
@@ -29,14 +31,14 @@ class HeadSolver {
         F_(soil.head.F.upTo(n_)), HOLD_(soil.head.HOLD.upTo(n_)),
         THETOLD_(soil.head.THETOLD.upTo(n_)), CAPOLD_(soil.head.CAPOLD.upTo(n_)),
         DTHIMP_(soil.head.DTHIMP.upTo(n_)), FMOBM1_(soil.head.FMOBM1.upTo(n_)),
+        SINK_(soil.head.SINK.upTo(n_)),
         closed_(allClosed(profil, hyd)) {}
 
   void run() {
-    for (int i = 1; i <= n_; ++i) {
-      HM1_[i] = H_[i];
-      THETM1_[i] = THETA_[i];
-      FMOBM1_[i] = s_.FMOB[i];
-    }
+    std::copy_n(H_.data(), n_, HM1_.data());
+    std::copy_n(THETA_.data(), n_, THETM1_.data());
+    std::copy_n(s_.FMOB.upTo(n_).data(), n_, FMOBM1_.data());
+    sinks();
     for (;;) {
       assemble();
       if (!solve()) return;
@@ -56,12 +58,16 @@ class HeadSolver {
  private:
   enum Outcome { ITERATE, SHORTENED, DIVIDE, ACCEPT };
 
-  // Net sink of node i: root uptake and drainage of all five levels, less
-  // the infiltration from the cracks.
-  double sink(int i) const {
-    double s = nd_.QROT[i] - s_.QCRIN[i];
-    for (int l = 1; l <= MAXLEV; ++l) s += s_.dra.QDRAIN(l, i);
-    return s;
+  // Net sink of every node, which stays the same through the step: root
+  // uptake and drainage of all five levels, less the infiltration from the
+  // cracks.
+  void sinks() {
+    for (int i = 1; i <= n_; ++i) {
+      const double* drain = s_.dra.QDRAIN.column(i);
+      double s = nd_.QROT[i] - s_.QCRIN[i];
+      for (int l = 0; l < MAXLEV; ++l) s += drain[l];
+      SINK_[i] = s;
+    }
   }
 
   // Every layer closed-form and no preferential flow: the nodes are then
@@ -92,7 +98,7 @@ class HeadSolver {
       upper = s_.FLTOPHEAD == 0 ? -clk_.QTOP : KMEAN_[1];
     }
     double lower = i < n_ ? KMEAN_[i + 1] : -s_.QBOT;
-    double f = clk_.DT / DZ_[i] * (upper - lower - sink(i));
+    double f = clk_.DT / DZ_[i] * (upper - lower - SINK_[i]);
     if (i == 1 && s_.FLTOPHEAD == 1) f += topConductance() * s_.HSURF;
     return f;
   }
@@ -115,7 +121,16 @@ class HeadSolver {
   void assemble() {
     clk_.NUMBIT = 1;
     const double dt = clk_.DT;
-    for (int i = 1; i <= n_; ++i) {
+    // The rows between the top and the bottom, all alike.
+#pragma omp simd
+    for (int i = 2; i < n_; ++i) {
+      A_[i] = -dt * KMEAN_[i] / (DZ_[i] * DISNOD_[i]);
+      C_[i] = -dt * KMEAN_[i + 1] / (DZ_[i] * DISNOD_[i + 1]);
+      B_[i] = CAPNOD_[i] - A_[i] - C_[i];
+      F_[i] = CAPNOD_[i] * H_[i] - DTHIM_[i] + dt / DZ_[i] * (KMEAN_[i] - KMEAN_[i + 1] - SINK_[i]);
+    }
+    // The top and the bottom row, one row in a column of one node.
+    for (int i : {1, n_}) {
       A_[i] = i > 1 ? -dt * KMEAN_[i] / (DZ_[i] * DISNOD_[i]) : 0.0;
       C_[i] = i < n_ ? -dt * KMEAN_[i + 1] / (DZ_[i] * DISNOD_[i + 1]) : 0.0;
       B_[i] = diagonal(i);
@@ -130,11 +145,9 @@ class HeadSolver {
 
   // Saves the iterate, solves into H and updates the nodes from the new heads.
   bool solve() {
-    for (int i = 1; i <= n_; ++i) {
-      HOLD_[i] = H_[i];
-      THETOLD_[i] = THETA_[i];
-      CAPOLD_[i] = CAPNOD_[i];
-    }
+    std::copy_n(H_.data(), n_, HOLD_.data());
+    std::copy_n(THETA_.data(), n_, THETOLD_.data());
+    std::copy_n(CAPNOD_.data(), n_, CAPOLD_.data());
     TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
     if (closed_) {
@@ -161,6 +174,7 @@ class HeadSolver {
   void rebuild() {
     B_[1] = diagonal(1);
     F_[1] = storage(1) + fluxTerms(1);
+#pragma omp simd
     for (int i = 2; i <= n_; ++i) {
       B_[i] = B_[i] - CAPOLD_[i] + CAPNOD_[i];
       F_[i] = F_[i] - CAPOLD_[i] * HOLD_[i] + CAPNOD_[i] * H_[i] - THETA_[i] +
@@ -253,6 +267,7 @@ class HeadSolver {
     } else {
       for (int i = 1; i <= n_; ++i) KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
     }
+#pragma omp simd
     for (int i = 2; i <= n_; ++i) KMEAN_[i] = (KNODE_[i - 1] + KNODE_[i]) / 2.0;
     KMEAN_[n_ + 1] = KNODE_[n_];
   }
@@ -269,7 +284,7 @@ class HeadSolver {
   const FView<double, 1> DISNOD_;
   const FView<double, 1> H_, THETA_, THETM1_, HM1_, CAPNOD_, KNODE_, KMEAN_, DTHIM_;
   const FView<double, 1> A_, B_, C_, F_;
-  const FView<double, 1> HOLD_, THETOLD_, CAPOLD_, DTHIMP_, FMOBM1_;
+  const FView<double, 1> HOLD_, THETOLD_, CAPOLD_, DTHIMP_, FMOBM1_, SINK_;
   const bool closed_;
 };
 

@@ -16,6 +16,7 @@ struct HEADWORK {
   Arr<double, MACP> HOLD, THETOLD, CAPOLD;
   Arr<double, MACP> DTHIMP;  // DTHIM before its latest update
   Arr<double, MACP> FMOBM1;  // mobile fractions at the start of the step
+  Arr<double, MACP> SINK;    // net sink of each node in the step
 };
 
 }  // namespace vado

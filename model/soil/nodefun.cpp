@@ -11,55 +11,84 @@ namespace vado {
 
 namespace {
 
-// The powers of the closed form at head h, by way of logarithms: with
-// x = alpha |h|, XN = x^n and the relative saturation SE = (1 + x^n)^-m.
-struct Powers {
-  double x, xn, se;
-};
-[[gnu::always_inline]] inline Powers powersAt(double h, double alpha, double n, double m) {
-  const double x = std::fabs(alpha * h);
-  const double xn = explog::exp(n * explog::log(x));
-  return {x, xn, explog::exp(-m * explog::log1p(xn))};
+// The closed form is evaluated by way of logarithms, for `count` nodes at
+// once in flat vectors (a node alone is a count of one). Each function of a
+// chain (logarithm, power, ...) is taken at all the nodes before the next:
+// the nodes are independent of each other, so the processor works on many of
+// them at once where a node alone would wait for each result in turn, and
+// every loop vectorises. Every element of a work vector that is read has
+// been written first.
+
+// With x = alpha |h|: x, x^n and the relative saturation (1 + x^n)^-m.
+[[gnu::always_inline]] inline void saturations(int count, const double* __restrict n,
+                                               const double* __restrict m,
+                                               const double* __restrict h,
+                                               const double* __restrict alpha,
+                                               double* __restrict x, double* __restrict xn,
+                                               double* __restrict se) {
+  for (int j = 0; j < count; ++j) x[j] = std::fabs(alpha[j] * h[j]);
+  for (int j = 0; j < count; ++j) xn[j] = n[j] * explog::log(x[j]);
+  for (int j = 0; j < count; ++j) xn[j] = explog::exp(xn[j]);
+  for (int j = 0; j < count; ++j) se[j] = explog::log1p(xn[j]);
+  for (int j = 0; j < count; ++j) se[j] = explog::exp(-m[j] * se[j]);
 }
 
-// Water content of the closed form; saturated from -0.01 cm up.
-[[gnu::always_inline]] inline double thetaOf(double h, double thr, double ths, double se) {
-  const double theta = thr + (ths - thr) * se;
-  return h >= -0.01 ? ths : theta;
+// Water content, saturated from -0.01 cm up, and the capacity
+// |n m alpha (ths - thr) x^(n-1) / (1 + x^n)^(m+1)|, 1.0E-7 at saturation and
+// at least that above -1 cm.
+[[gnu::always_inline]] inline void thetaCapacities(int count, const double* __restrict n,
+                                                   const double* __restrict m,
+                                                   const double* __restrict h,
+                                                   const double* __restrict alpha,
+                                                   const double* __restrict thr,
+                                                   const double* __restrict ths,
+                                                   double* __restrict theta,
+                                                   double* __restrict cap) {
+  double x[MACP], xn[MACP], se[MACP];
+  saturations(count, n, m, h, alpha, x, xn, se);
+  for (int j = 0; j < count; ++j) {
+    const double dth = ths[j] - thr[j];
+    const double wet = thr[j] + dth * se[j];
+    theta[j] = h[j] >= -0.01 ? ths[j] : wet;
+    const double c =
+        std::fabs(n[j] * m[j] * alpha[j] * dth * (xn[j] / x[j]) * se[j] / (1.0 + xn[j]));
+    cap[j] = h[j] > -1.0e-8 || (c < 1.0e-7 && h[j] > -1.0) ? 1.0e-7 : c;
+  }
 }
 
-// Capacity of the closed form, |n m alpha (ths - thr) x^(n-1) / (1 + x^n)^(m+1)|:
-// 1.0E-7 at saturation and at least that above -1 cm.
-[[gnu::always_inline]] inline double capacityOf(double h, double alpha, double n, double m,
-                                                double dth, const Powers& p) {
-  const double c = std::fabs(n * m * alpha * dth * (p.xn / p.x) * p.se / (1.0 + p.xn));
-  return h > -1.0e-8 || (c < 1.0e-7 && h > -1.0) ? 1.0e-7 : c;
+// Conductivity Ks Se^lambda (1 - (1 - Se^(1/m))^m)^2 at the relative
+// saturations se between 0.001 and 0.99; the difference from 1 is formed by
+// expm1 and log1p, without the cancellation that makes it inexact on the dry
+// side.
+[[gnu::always_inline]] inline void middleConductivities(int count, const double* __restrict ks,
+                                                        const double* __restrict lambda,
+                                                        const double* __restrict m,
+                                                        const double* __restrict se,
+                                                        double* __restrict k) {
+  double lse[MACP], f[MACP];
+  for (int j = 0; j < count; ++j) lse[j] = explog::log(se[j]);
+  for (int j = 0; j < count; ++j) f[j] = explog::exp(lse[j] / m[j]);
+  for (int j = 0; j < count; ++j) f[j] = explog::log1p(-f[j]);
+  for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
+  for (int j = 0; j < count; ++j) k[j] = ks[j] * explog::exp(lambda[j] * lse[j]) * (f[j] * f[j]);
 }
 
-// Conductivity of the closed form, Ks Se^lambda (1 - (1 - Se^(1/m))^m)^2,
-// between the relative saturations 0.001 and 0.99. The difference from 1 is
-// formed by expm1 and log1p, without the cancellation that makes it inexact
-// on the dry side.
-[[gnu::always_inline]] inline double conductivityOf(double se, double ks, double lambda, double m) {
-  const double lse = explog::log(se);
-  const double f = -explog::expm1(m * explog::log1p(-explog::exp(lse / m)));
-  return ks * explog::exp(lambda * lse) * (f * f);
+bool middleRange(double se) { return !(se > 0.99) && !(se < 0.001); }
+
+// Conductivity at the relative saturation se outside the middle range: a
+// straight line from the value at 0.99 to Ks above it (extrapolated above 1,
+// where the closed form is steep), 1.0E-10 cm/d below 0.001.
+double outerConductivity(double se, double ksat, double ksat99) {
+  return se > 0.99 ? ksat99 + (ksat - ksat99) * (se - 0.99) / 0.01 : 1.0e-10;
 }
 
-// Conductivity of the closed form at a relative saturation: a straight line
-// from the value at 0.99 to Ks above (extrapolated above 1, where the closed
-// form is steep), 1.0E-10 cm/d below 0.001.
-[[gnu::always_inline]] inline double conductivityAt(double se, double ks, double lambda, double m,
-                                                    double ksat, double ksat99) {
-  const double wet = ksat99 + (ksat - ksat99) * (se - 0.99) / 0.01;
-  const double mid = conductivityOf(se, ks, lambda, m);
-  return se > 0.99 ? wet : (se < 0.001 ? 1.0e-10 : mid);
-}
+double lambdaOf(const HYDPAR& hyd, int L) { return hyd.COFGEN(5, L) / hyd.COFGEN(7, L) - 2.0; }
 
 // Retention curve of the closed form with the given parameters.
 double closedTheta(double h, double thr, double ths, double alpha, double n, double m) {
-  if (h >= -0.01) return ths;
-  return thetaOf(h, thr, ths, powersAt(h, alpha, n, m).se);
+  double theta, cap;
+  thetaCapacities(1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap);
+  return theta;
 }
 
 double lineFraction(double x, int L, const PROFIL& profil, const Arr<double, MAHO>& FMSLOP) {
@@ -112,11 +141,10 @@ double HCONODE(int i, double theta, const NODES& nodes, const HYDPAR& hyd, int S
   int L = nodes.LAYER[i];
   if (hyd.SWPHYS[L] == 1) {
     double se = (theta - nodes.THETAR[i]) / (nodes.THETAS[i] - nodes.THETAR[i]);
-    double m = hyd.COFGEN(7, L);
-    double k = conductivityAt(se, hyd.COFGEN(3, L), hyd.COFGEN(5, L) / m - 2.0, m, hyd.KSAT[L],
-                              hyd.KSAT99[L]);
+    if (!middleRange(se)) return outerConductivity(se, hyd.KSAT[L], hyd.KSAT99[L]);
+    double k = closedConductivity(se, hyd.COFGEN(3, L), lambdaOf(hyd, L), hyd.COFGEN(7, L));
     // The mobile fraction multiplies the closed form's middle range only.
-    if (SWMOBI == 1 && se <= 0.99 && se >= 0.001) k *= FMOB[i];
+    if (SWMOBI == 1) k *= FMOB[i];
     return k;
   }
   int rmin = hyd.ITHMIN[L];
@@ -135,7 +163,9 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
     double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
     double alpha = nodes.ALFAMG[i];
     if (profil.SWMOBI != 1) {
-      return capacityOf(h, alpha, n, m, nodes.THETAS[i] - nodes.THETAR[i], powersAt(h, alpha, n, m));
+      double theta, c;
+      thetaCapacities(1, &n, &m, &h, &alpha, &nodes.THETAR[i], &nodes.THETAS[i], &theta, &c);
+      return c;
     }
     // Numerical derivative that includes the change of the mobile fraction;
     // the step goes downward where upward would leave the unsaturated range.
@@ -174,109 +204,85 @@ void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& 
     capacity = DMCNODE(i, h, nodes, hyd, profil, FMSLOP);
     return;
   }
-  const double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L), alpha = nodes.ALFAMG[i];
-  const double thr = nodes.THETAR[i], ths = nodes.THETAS[i];
-  const Powers p = powersAt(h, alpha, n, m);
-  nodes.THETA[i] = thetaOf(h, thr, ths, p.se);
-  capacity = capacityOf(h, alpha, n, m, ths - thr, p);
+  const double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
+  thetaCapacities(1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i], &nodes.THETAS[i],
+                  &nodes.THETA[i], &capacity);
 }
 
 double closedSaturation(double h, double alpha, double n, double m) {
-  return powersAt(h, alpha, n, m).se;
+  double x, xn, se;
+  saturations(1, &n, &m, &h, &alpha, &x, &xn, &se);
+  return se;
 }
 
 double closedConductivity(double se, double ks, double lambda, double m) {
-  return conductivityOf(se, ks, lambda, m);
+  double k;
+  middleConductivities(1, &ks, &lambda, &m, &se, &k);
+  return k;
 }
 
 namespace {
 
-// The loops of THEDMCNODES and HCONODES run over the nodes first..last-1 of
-// one layer, in flat vectors (element 0 is node 1). Each is compiled once for
-// every x86-64 processor, two nodes at a time, and once for processors with
-// AVX2, four at a time; both give the bits of the one-node functions above.
-struct LayerCoefficients {
-  double n, m, ks, lambda, ksat, ksat99;
+// The column functions gather the nodes that need the closed form's powers
+// into work vectors, whose length they round up to whole groups of four by
+// repeating the last node, evaluate them there, and put the results back.
+// The evaluation is compiled once for every x86-64 processor, two nodes at a
+// time, and once for processors with AVX2, four at a time; both give the bits
+// of the one-node functions.
+constexpr int GROUP = 4;
+
+// The length of `count` values rounded up to whole groups, the last value of
+// each vector repeated.
+template <class... Vectors>
+int padded(int count, Vectors*... v) {
+  int p = count;
+  for (; p % GROUP != 0; ++p) ((v[p] = v[p - 1]), ...);
+  return p;
+}
+
+// Unsaturated nodes.
+struct Unsaturated {
+  int count = 0;
+  int node[MACP];
+  double n[MACP + GROUP], m[MACP + GROUP], h[MACP + GROUP], alpha[MACP + GROUP];
+  double thr[MACP + GROUP], ths[MACP + GROUP], theta[MACP + GROUP], cap[MACP + GROUP];
 };
 
-LayerCoefficients layerCoefficients(const HYDPAR& hyd, int L) {
-  const double m = hyd.COFGEN(7, L);
-  return {hyd.COFGEN(6, L), m, hyd.COFGEN(3, L), hyd.COFGEN(5, L) / m - 2.0, hyd.KSAT[L],
-          hyd.KSAT99[L]};
+void thetaCapacityOf(Unsaturated& u, int count) {
+  thetaCapacities(count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap);
+}
+[[gnu::target("avx2")]] void thetaCapacityOfAvx2(Unsaturated& u, int count) {
+  thetaCapacities(count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap);
 }
 
-struct ThetaCapacityVectors {
-  const double *h, *alpha, *thr, *ths;
-  double *theta, *cap;
+// Nodes in the middle range of relative saturation.
+struct Middle {
+  int count = 0;
+  int node[MACP];
+  double ks[MACP + GROUP], lambda[MACP + GROUP], m[MACP + GROUP], se[MACP + GROUP], k[MACP + GROUP];
 };
 
-[[gnu::always_inline]] inline void thetaCapacityLoop(const ThetaCapacityVectors& v, int first,
-                                                     int last, const LayerCoefficients& c) {
-  const double* __restrict h = v.h;
-  const double* __restrict alpha = v.alpha;
-  const double* __restrict thr = v.thr;
-  const double* __restrict ths = v.ths;
-  double* __restrict theta = v.theta;
-  double* __restrict cap = v.cap;
-  const double n = c.n, m = c.m;
-  for (int j = first; j < last; ++j) {
-    const Powers p = powersAt(h[j], alpha[j], n, m);
-    theta[j] = thetaOf(h[j], thr[j], ths[j], p.se);
-    cap[j] = capacityOf(h[j], alpha[j], n, m, ths[j] - thr[j], p);
+void conductivityOf(Middle& g, int count) { middleConductivities(count, g.ks, g.lambda, g.m, g.se, g.k); }
+[[gnu::target("avx2")]] void conductivityOfAvx2(Middle& g, int count) {
+  middleConductivities(count, g.ks, g.lambda, g.m, g.se, g.k);
+}
+
+bool useAvx2(NodePath path) { return path == NodePath::AVX2 && pathAvailable(path); }
+
+// The coefficients of every layer at hand, for the gathering loops.
+struct Layers {
+  double n[MAHO + 1], m[MAHO + 1], ks[MAHO + 1], lambda[MAHO + 1], ksat[MAHO + 1], ksat99[MAHO + 1];
+  explicit Layers(const HYDPAR& hyd) {
+    for (int L = 1; L <= MAHO; ++L) {
+      ksat[L] = hyd.KSAT[L];
+      ksat99[L] = hyd.KSAT99[L];
+      n[L] = hyd.COFGEN(6, L);
+      m[L] = hyd.COFGEN(7, L);
+      ks[L] = hyd.COFGEN(3, L);
+      lambda[L] = lambdaOf(hyd, L);
+    }
   }
-}
-
-void thetaCapacityBase(const ThetaCapacityVectors& v, int first, int last,
-                       const LayerCoefficients& c) {
-  thetaCapacityLoop(v, first, last, c);
-}
-[[gnu::target("avx2")]] void thetaCapacityAvx2(const ThetaCapacityVectors& v, int first, int last,
-                                               const LayerCoefficients& c) {
-  thetaCapacityLoop(v, first, last, c);
-}
-
-struct ConductivityVectors {
-  const double *theta, *thr, *ths;
-  double* k;
 };
-
-[[gnu::always_inline]] inline void conductivityLoop(const ConductivityVectors& v, int first,
-                                                    int last, const LayerCoefficients& c) {
-  const double* __restrict theta = v.theta;
-  const double* __restrict thr = v.thr;
-  const double* __restrict ths = v.ths;
-  double* __restrict k = v.k;
-  const double ks = c.ks, lambda = c.lambda, m = c.m, ksat = c.ksat, ksat99 = c.ksat99;
-  for (int j = first; j < last; ++j) {
-    const double se = (theta[j] - thr[j]) / (ths[j] - thr[j]);
-    k[j] = conductivityAt(se, ks, lambda, m, ksat, ksat99);
-  }
-}
-
-void conductivityBase(const ConductivityVectors& v, int first, int last,
-                      const LayerCoefficients& c) {
-  conductivityLoop(v, first, last, c);
-}
-[[gnu::target("avx2")]] void conductivityAvx2(const ConductivityVectors& v, int first, int last,
-                                              const LayerCoefficients& c) {
-  conductivityLoop(v, first, last, c);
-}
-
-// Runs one of the loops above over each run of nodes of one layer among
-// nodes 1..n, on the path asked for if the processor has it.
-template <class Vectors>
-void byLayer(int n, const NODES& nodes, const HYDPAR& hyd, NodePath path, const Vectors& v,
-             void (*base)(const Vectors&, int, int, const LayerCoefficients&),
-             void (*avx2)(const Vectors&, int, int, const LayerCoefficients&)) {
-  const auto loop = path == NodePath::AVX2 && pathAvailable(path) ? avx2 : base;
-  const int* layer = nodes.LAYER.upTo(n).data();
-  for (int first = 0; first < n;) {
-    int last = first + 1;
-    while (last < n && layer[last] == layer[first]) ++last;
-    loop(v, first, last, layerCoefficients(hyd, layer[first]));
-    first = last;
-  }
-}
 
 }  // namespace
 
@@ -292,16 +298,66 @@ bool pathAvailable(NodePath path) {
 NodePath fastestPath() { return pathAvailable(NodePath::AVX2) ? NodePath::AVX2 : NodePath::BASE; }
 
 void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD, NodePath path) {
-  const ThetaCapacityVectors v{nodes.H.upTo(n).data(),      nodes.ALFAMG.upTo(n).data(),
-                               nodes.THETAR.upTo(n).data(), nodes.THETAS.upTo(n).data(),
-                               nodes.THETA.upTo(n).data(),  CAPNOD.upTo(n).data()};
-  byLayer(n, nodes, hyd, path, v, thetaCapacityBase, thetaCapacityAvx2);
+  const auto H = nodes.H.upTo(n), ALFAMG = nodes.ALFAMG.upTo(n), THETAR = nodes.THETAR.upTo(n);
+  const auto THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n), CAP = CAPNOD.upTo(n);
+  const auto LAYER = nodes.LAYER.upTo(n);
+  const Layers layers(hyd);
+  Unsaturated u;
+  for (int i = 1; i <= n; ++i) {
+    // A saturated node has theta_s and the smallest capacity.
+    THETA[i] = THETAS[i];
+    CAP[i] = 1.0e-7;
+    if (H[i] > -1.0e-8) continue;
+    const int k = u.count++;
+    u.node[k] = i;
+    u.n[k] = layers.n[LAYER[i]];
+    u.m[k] = layers.m[LAYER[i]];
+    u.h[k] = H[i];
+    u.alpha[k] = ALFAMG[i];
+    u.thr[k] = THETAR[i];
+    u.ths[k] = THETAS[i];
+  }
+  if (u.count == 0) return;
+  const int count = padded(u.count, u.n, u.m, u.h, u.alpha, u.thr, u.ths);
+  if (useAvx2(path)) {
+    thetaCapacityOfAvx2(u, count);
+  } else {
+    thetaCapacityOf(u, count);
+  }
+  for (int k = 0; k < u.count; ++k) {
+    THETA[u.node[k]] = u.theta[k];
+    CAP[u.node[k]] = u.cap[k];
+  }
 }
 
 void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& KNODE, NodePath path) {
-  const ConductivityVectors v{nodes.THETA.upTo(n).data(), nodes.THETAR.upTo(n).data(),
-                              nodes.THETAS.upTo(n).data(), KNODE.upTo(n).data()};
-  byLayer(n, nodes, hyd, path, v, conductivityBase, conductivityAvx2);
+  const auto THETA = nodes.THETA.upTo(n), THETAR = nodes.THETAR.upTo(n), THETAS = nodes.THETAS.upTo(n);
+  const auto LAYER = nodes.LAYER.upTo(n);
+  const auto K = KNODE.upTo(n);
+  const Layers layers(hyd);
+  Middle g;
+  for (int i = 1; i <= n; ++i) {
+    const int L = LAYER[i];
+    const double se = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
+    if (!middleRange(se)) {
+      K[i] = outerConductivity(se, layers.ksat[L], layers.ksat99[L]);
+      continue;
+    }
+    const int k = g.count++;
+    g.node[k] = i;
+    g.ks[k] = layers.ks[L];
+    g.lambda[k] = layers.lambda[L];
+    g.m[k] = layers.m[L];
+    g.se[k] = se;
+  }
+  if (g.count == 0) return;
+  const int count = padded(g.count, g.ks, g.lambda, g.m, g.se);
+  if (useAvx2(path)) {
+    conductivityOfAvx2(g, count);
+  } else {
+    conductivityOf(g, count);
+  }
+  for (int k = 0; k < g.count; ++k) K[g.node[k]] = g.k[k];
 }
 
 }  // namespace vado
