@@ -29,7 +29,7 @@ using fuzzscratch::writeFile;
 
 inline QString file(const std::string& name) { return QString::fromStdString((scratch() / name).string()); }
 
-// Answers Yes/No boxes from a bit pattern, cancels every file dialog.
+// Answers Yes/No boxes from a bit pattern, cancels every file and print dialog.
 struct FuzzDialogs final : vadogui::Dialogs {
   std::uint32_t answers = 0;
   vadogui::Answer message(QWidget*, vadogui::BoxKind, const QString&, vadogui::BoxButtons buttons) override {
@@ -42,6 +42,7 @@ struct FuzzDialogs final : vadogui::Dialogs {
   QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
     return {};
   }
+  bool printDialog(QWidget*, QPrinter&) override { return false; }
 };
 
 inline FuzzDialogs& dialogs() {
