@@ -282,8 +282,10 @@ TfrmWaterTypes::TfrmWaterTypes(QWidget* parent) : QDialog(parent) {
     c.TeeCommander = new QToolBar;
     c.TeeCommander->setObjectName(QStringLiteral("TeeCommander") + k);
     c.WholeGridAction = c.TeeCommander->addAction(QStringLiteral("Whole grid"), this, [this, n] { wholeGrid(n); });
+    c.PrintAction = c.TeeCommander->addAction(QStringLiteral("Print"), this, [this, n] { printChart(n); });
     c.CopyAction = c.TeeCommander->addAction(QStringLiteral("Copy"), this, [this, n] { copyChart(n); });
     c.WholeGridAction->setToolTip(QStringLiteral("Show the whole grid"));
+    c.PrintAction->setToolTip(QStringLiteral("Print the chart"));
     c.CopyAction->setToolTip(QStringLiteral("Copy the chart to the clipboard"));
     pageLayout->addWidget(c.TeeCommander);
     c.TCPanel = new QWidget;
@@ -372,6 +374,15 @@ void TfrmWaterTypes::wholeGrid(int chart) {
   } else {
     c.Chart3D->setView(Rotation3D, Elevation3D, Zoom3D);
   }
+}
+
+void TfrmWaterTypes::printChart(int chart) {
+  TChartPage& c = Charts[std::size_t(chart)];
+  if (c.CheckBox2D->isChecked())
+    PrintChart(this, c.Chart, QPageLayout::Landscape);
+  else if (c.Chart3D->Graph)
+    // A picture of twice the resolution shown, for the printer's finer dots.
+    PrintImage(this, c.Chart3D->image(c.Chart3D->Widget->size() * 2), QPageLayout::Landscape);
 }
 
 void TfrmWaterTypes::copyChart(int chart) {

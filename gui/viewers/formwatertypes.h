@@ -83,8 +83,9 @@ class TfrmWaterTypes : public QDialog {
   };
   // The page of one chart (1..3 the runs, 4 the composite).
   struct TChartPage {
-    // The chart's toolbar: the whole grid in sight again, copy.
+    // The chart's toolbar: the whole grid in sight again, print, copy.
     QAction* WholeGridAction = nullptr;
+    QAction* PrintAction = nullptr;
     QAction* CopyAction = nullptr;
     QWidget* Page = nullptr;
     QToolBar* TeeCommander = nullptr;
@@ -144,8 +145,10 @@ class TfrmWaterTypes : public QDialog {
   int totalProfiles(int run) const { return TotalProfiles[std::size_t(run)]; }
   static bool invertColors();
   // The chart's toolbar commands: the whole grid (in 3D: the view as it
-  // opens) and copy to the clipboard; each on the view shown.
+  // opens), print (landscape) and copy to the clipboard; each on the view
+  // shown.
   void wholeGrid(int chart);
+  void printChart(int chart);
   void copyChart(int chart);
   // The angles of the 3D view as it opens, in the chart kit's degrees, and
   // its zoom in percent.

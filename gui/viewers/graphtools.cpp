@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTableWidget>
@@ -51,6 +52,18 @@ void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation or
   } else {
     errorBox(parent, QStringLiteral("The chart could not be printed."));
   }
+}
+
+void PrintImage(QWidget* parent, const QImage& image, QPageLayout::Orientation orientation) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ChoosePrinter(parent, printer, orientation)) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    errorBox(parent, QStringLiteral("The chart could not be printed."));
+    return;
+  }
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  painter.drawImage(QRect(QPoint(0, 0), image.size().scaled(page.size(), Qt::KeepAspectRatio)), image);
 }
 
 void CopyChart(QCustomPlot* chart, const QColor& ownColour) {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QColor;
+class QImage;
 class QCPAxis;
 class QCustomPlot;
 class QGridLayout;
@@ -34,6 +35,9 @@ bool ChoosePrinter(QWidget* parent, QPrinter& printer, QPageLayout::Orientation 
 // Prints the chart, scaled to the page, on the printer ChoosePrinter gives.
 // A printer that cannot be printed on is reported.
 void PrintChart(QWidget* parent, QCustomPlot* chart, QPageLayout::Orientation orientation);
+// Prints image, scaled to the page, on the printer ChoosePrinter gives.
+// A printer that cannot be printed on is reported.
+void PrintImage(QWidget* parent, const QImage& image, QPageLayout::Orientation orientation);
 // Copies the chart to the clipboard as a bitmap, drawn on its parent's
 // colour; the chart then gets its own colour back.
 void CopyChart(QCustomPlot* chart, const QColor& ownColour);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
 #include <QSurface3DSeries>
 #include <QtDataVisualization>
 #include <algorithm>
@@ -147,6 +150,29 @@ TEST(FormWaterTypes3DColours, EveryCellTakesTheColourOfItsOwnValue) {
   EXPECT_GT(DifferentPixels(before, after), Size.width() * Size.height() / 50);
   // Light cyan in place of the dark reds.
   EXPECT_EQ(CountPixels(after, [](QColor p) { return Dominant(p, 0); }), 0);
+}
+
+TEST_F(FormWaterTypes3D, PrintsAndCopiesTheViewShown) {
+  // No printer needed: the print dialog's answer is a PDF file.
+  const QString pdf = QString::fromStdString(dir.file("chart.pdf"));
+  d.printFiles = {pdf};
+  c.PrintAction->trigger();
+  EXPECT_EQ(d.printDialogs, 1);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray printed = file.readAll();
+  EXPECT_TRUE(printed.startsWith("%PDF"));
+  EXPECT_GT(printed.size(), 10000);  // a picture, not an empty page
+  // Cancelled: nothing printed.
+  c.PrintAction->trigger();
+  EXPECT_EQ(d.printDialogs, 2);
+  EXPECT_TRUE(d.shown.empty());
+
+  QApplication::clipboard()->clear();
+  c.CopyAction->trigger();
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), c.Chart3D->Widget->size());
+  EXPECT_GT(CountPixels(copied, [](QColor p) { return Dominant(p, 0); }), copied.width() * copied.height() / 50);
 }
 
 TEST_F(FormWaterTypes3D, WallsSolidOrClearAndBehindTheSurfaceFromEverySide) {

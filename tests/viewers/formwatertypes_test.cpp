@@ -3,6 +3,7 @@
 // 10 January 2001); expected cells are read off the .VAP columns by hand.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -217,6 +218,22 @@ TEST(FormWaterTypes, SteppedGridTakesTheProfileOfEachColumnsDay) {
   w.btnInvertColorsClick();
   EXPECT_EQ(w.btnInvertColors->text(), "Invert Colors");
   EXPECT_EQ(w.Charts[1].Image.pixel(0, 0), qRgb(a, 0, 0));
+}
+
+TEST(FormWaterTypes, PrintsTheViewFromAboveToAPdfFile) {
+  test::ScriptedDialogs d;
+  TempDir dir;
+  TfrmWaterTypes w;
+  LoadRuns(w, dir, 1);
+  w.ShowGraphBtnClick();
+  const QString pdf = QString::fromStdString(dir.file("chart.pdf"));
+  d.printFiles = {pdf};
+  w.Charts[4].PrintAction->trigger();
+  EXPECT_EQ(d.printDialogs, 1);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+  EXPECT_TRUE(d.shown.empty());
 }
 
 TEST(FormWaterTypes, EveryProfileModeHasAColumnPerProfile) {
