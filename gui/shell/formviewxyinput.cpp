@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <qcustomplot.h>
 
+#include "viewers/graphtools.h"
+
 namespace vadogui {
 
 namespace {
@@ -95,7 +97,6 @@ TfrmViewXYInput::TfrmViewXYInput(QWidget* parent) : QDialog(parent) {
   lineseries1->setObjectName(QStringLiteral("lineseries1"));
   lineseries1->setName(QStringLiteral("lineseries1"));
   lineseries1->setPen(QPen(Qt::red));
-  lineseries1->setScatterStyle(QCPScatterStyle::ssNone);
 }
 
 void TfrmViewXYInput::showEvent(QShowEvent* event) {
@@ -108,12 +109,14 @@ void TfrmViewXYInput::FormActivate() {
   lineseries1->data()->clear();
   const int n = std::clamp(XYData.NumPoints, 0, 366);
   for (int i = 1; i <= n; ++i) lineseries1->addData(XYData.X[i], XYData.Y[i]);
+  MarkLonePoints(lineseries1);
 
   static_cast<QCPTextElement*>(Chart1->plotLayout()->element(0, 0))->setText(ChartTitle);
   Chart1->xAxis->setLabel(XTitle);
   Chart1->yAxis->setLabel(YTitle);
 
-  // The ranges the chart would choose: those of the points.
+  // The ranges the chart chooses: those of the points with a margin beyond
+  // them, so that no point lies on the frame.
   Bounds x{0, 1};
   Bounds y{0, 1};
   if (n > 0) {
@@ -122,8 +125,9 @@ void TfrmViewXYInput::FormActivate() {
     x = {*xLo, *xHi};
     y = {*yLo, *yHi};
   }
+  const double xMargin = AxisMargin(x.lower, x.upper), yMargin = AxisMargin(y.lower, y.upper);
 
-  double yUpper = y.upper;
+  double yUpper = y.upper + yMargin;
   if (!YMaxAuto)
     yUpper = YMax;
   else if (YMargin > 0)
@@ -131,10 +135,10 @@ void TfrmViewXYInput::FormActivate() {
   // The room of the axes: the chart less its title, axis captions and labels.
   const int height = std::max(Chart1->height(), 475) - 110;
   const int width = std::max(Chart1->width(), 663) - 110;
-  setAxisRange(Chart1->yAxis, YMinAuto ? y.lower : YMin, yUpper);
+  setAxisRange(Chart1->yAxis, YMinAuto ? y.lower - yMargin : YMin, yUpper);
   setTickStep(Chart1->yAxis, YIncrement, height, 30);
 
-  setAxisRange(Chart1->xAxis, XMinAuto ? x.lower : XMin, XMaxAuto ? x.upper : XMax);
+  setAxisRange(Chart1->xAxis, XMinAuto ? x.lower - xMargin : XMin, XMaxAuto ? x.upper + xMargin : XMax);
   setTickStep(Chart1->xAxis, XIncrement, width, 50);
 
   Chart1->replot();

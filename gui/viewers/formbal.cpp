@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "shell/guiutil.h"
 #include "shell/vadutil.h"
 #include "shell/widgets.h"
+#include "viewers/graphtools.h"
 
 namespace vadogui {
 
@@ -27,19 +29,16 @@ namespace {
 
 const QString KeyFilter = QStringLiteral("Key file (*.key)|*.key|All files (*.*)|*.*");
 
-// A bar chart with its title on top, no bottom axis labels and the legend at
-// the bottom.
-QCustomPlot* BarChart(QWidget* parent, const char* name, const QString& title) {
+// A bar chart with its title on top, the amounts in unit on the value axis,
+// no bottom axis labels and the legend at the bottom.
+QCustomPlot* BarChart(QWidget* parent, const char* name, const QString& title, const QString& unit) {
   auto* chart = new QCustomPlot(parent);
   chart->setObjectName(QLatin1String(name));
   chart->plotLayout()->insertRow(0);
   chart->plotLayout()->addElement(0, 0, new QCPTextElement(chart, title));
-  auto* legendRow = new QCPLayoutGrid;
-  chart->plotLayout()->addElement(2, 0, legendRow);
-  chart->plotLayout()->setRowStretchFactor(2, 0.001);
-  legendRow->addElement(0, 0, chart->legend);
-  chart->legend->setFillOrder(QCPLegend::foColumnsFirst);
+  LegendRow(chart, false);
   chart->legend->setVisible(true);
+  chart->yAxis->setLabel(unit);
   chart->xAxis->setTickLabels(false);
   chart->xAxis->setTicks(false);
   return chart;
@@ -160,12 +159,19 @@ TfrmBal::TfrmBal(QWidget* parent) : QDialog(parent) {
   };
   runPanel(1, Run1Panel, KeyFileName1Edit, KeyFileName1BrowseBtn, ComboBox1);
   runPanel(2, Run2Panel, KeyFileName2Edit, KeyFileName2BrowseBtn, ComboBox2);
+  // The second run's row keeps its room while hidden: the reports below stay
+  // in place when a comparison is ticked.
+  QSizePolicy keepRoom = Run2Panel->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  Run2Panel->setSizePolicy(keepRoom);
   setUp->addWidget(KeyFileSelectionGroupBox);
   Splitter1 = new QSplitter(Qt::Horizontal, tbshtSetUp);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
   for (auto [memo, name] : {std::pair{&Memo1, "Memo1"}, std::pair{&Memo2, "Memo2"}}) {
     *memo = new QPlainTextEdit(Splitter1);
     (*memo)->setObjectName(QLatin1String(name));
+    // The report's columns line up only in the system's fixed-pitch font.
+    (*memo)->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     (*memo)->setLineWrapMode(QPlainTextEdit::NoWrap);
     (*memo)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     (*memo)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -175,7 +181,7 @@ TfrmBal::TfrmBal(QWidget* parent) : QDialog(parent) {
 
   tbshtWAter = new QWidget;
   tbshtWAter->setObjectName(QStringLiteral("tbshtWAter"));
-  chrtWater = BarChart(tbshtWAter, "chrtWater", QStringLiteral("Water balance components"));
+  chrtWater = BarChart(tbshtWAter, "chrtWater", QStringLiteral("Water balance components"), QStringLiteral("Water (cm)"));
   chrtWater->xAxis->setVisible(false);
   auto* waterGroup = new QCPBarsGroup(chrtWater);
   Series1 = BarSeries(chrtWater, waterGroup, "Series1", QStringLiteral("Run 1"), Qt::red);
@@ -185,7 +191,8 @@ TfrmBal::TfrmBal(QWidget* parent) : QDialog(parent) {
 
   tbshtSolutes = new QWidget;
   tbshtSolutes->setObjectName(QStringLiteral("tbshtSolutes"));
-  chrtSolute = BarChart(tbshtSolutes, "chrtSolute", QStringLiteral("Solute balance components"));
+  chrtSolute = BarChart(tbshtSolutes, "chrtSolute", QStringLiteral("Solute balance components"),
+                        QStringLiteral("Solute (mg/cm2)"));
   auto* soluteGroup = new QCPBarsGroup(chrtSolute);
   // The light yellow of colour value 8454143 (blue 128, green and red 255).
   Series3 = BarSeries(chrtSolute, soluteGroup, "Series3", QStringLiteral("Run 1"), QColor(255, 255, 128));

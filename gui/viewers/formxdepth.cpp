@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <qcustomplot.h>
 
 #include "shell/dialogs.h"
@@ -111,7 +112,8 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   maroon.setColor(QPalette::WindowText, Qt::white);
   LeftPanel->setPalette(maroon);
   auto* leftLayout = new QVBoxLayout(LeftPanel);
-  Run1 = newRunPanel(1, QStringLiteral("Key file #1:"), Qt::red);
+  // The runs' colours of the lines, the red a shade darker to be read on white.
+  Run1 = newRunPanel(1, QStringLiteral("Key file #1:"), QColor(204, 0, 0));
   Run2 = newRunPanel(2, QStringLiteral("Key file #2:"), Qt::blue);
   leftLayout->addWidget(Run1.Panel);
   leftLayout->addWidget(Run2.Panel);
@@ -128,7 +130,8 @@ TfrmXDepth::TfrmXDepth(const TXDepthGraphSettings& s, QWidget* parent)
   Profchart1->setObjectName(QStringLiteral("Profchart1"));
   Profchart1->setInteractions(QCP::iRangeZoom);
   for (QCPAxis* a : {Profchart1->xAxis2, Profchart1->yAxis}) a->grid()->setPen(QPen(palette().color(QPalette::Button)));
-  Profchart1->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
+  // The legend above the chart, clear of the top of the profiles.
+  LegendRow(Profchart1, true);
   graphLayout->addWidget(Profchart1, 1);
   // Values on the top axis against depth on the left: the depth is the key.
   auto series = [this](const char* name, const QPen& pen) {
@@ -232,9 +235,14 @@ TfrmXDepth::TRunPanel TfrmXDepth::newRunPanel(int run, const QString& caption, c
   p.Panel->setPalette(palette());
   auto* grid = new QGridLayout(p.Panel);
   grid->addWidget(new QLabel(caption), 0, 0);
+  // The run's name in its colour on a light ground: red or blue on the
+  // maroon would hardly be readable.
   p.Title = new QLabel;
   p.Title->setObjectName(QStringLiteral("Title") + n);
+  p.Title->setAutoFillBackground(true);
+  p.Title->setMargin(2);
   QPalette titleColour = p.Title->palette();
+  titleColour.setColor(QPalette::Window, Qt::white);
   titleColour.setColor(QPalette::WindowText, colour);
   p.Title->setPalette(titleColour);
   grid->addWidget(p.Title, 0, 1, 1, 2);
@@ -251,6 +259,10 @@ TfrmXDepth::TRunPanel TfrmXDepth::newRunPanel(int run, const QString& caption, c
   p.DelaySpinEdit->setRange(10, 1000);
   p.DelaySpinEdit->setSingleStep(10);
   p.DelaySpinEdit->setValue(500);
+  // Its arrows in the usual dark, not in the white of the panel's captions.
+  QPalette arrows = p.DelaySpinEdit->palette();
+  arrows.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+  p.DelaySpinEdit->setPalette(arrows);
   delayLayout->addWidget(p.DelaySpinEdit);
   grid->addWidget(delay, 2, 0);
   p.ProfileGauge = new QProgressBar;
@@ -280,11 +292,25 @@ int TfrmXDepth::countProfiles(const TVAPObject* reader) {
   return total;
 }
 
+void TfrmXDepth::spanProfiles(const TVAPObject* reader, TValueSpan& span) const {
+  if (!reader) return;
+  const TVAPObject::TProfileValues& values = KindValues(*reader, ProfileKind);
+  for (int s = 1; s <= std::min(reader->NumYears, MaxYearSlots); ++s)
+    for (int r = 1; r <= std::min(reader->NumDays[s], MaxRecords); ++r)
+      for (int c = 1; c <= std::min(reader->NumComp, MaxCompartments); ++c) {
+        const double v = values(s, r, c);
+        if (!std::isfinite(v)) continue;
+        span = span.Known ? TValueSpan{true, std::min(span.Lower, v), std::max(span.Upper, v)} : TValueSpan{true, v, v};
+      }
+}
+
 void TfrmXDepth::FormActivate() {
   if (built_) return;
   built_ = true;
   TotalProfiles1 = countProfiles(ProfileReader1);
   TotalProfiles2 = countProfiles(ProfileReader2);
+  spanProfiles(ProfileReader1, ValueSpan);
+  if (CompareRuns) spanProfiles(ProfileReader2, ValueSpan);
   for (const auto& [p, total] : {std::pair{&Run1, TotalProfiles1}, std::pair{&Run2, TotalProfiles2}}) {
     p->Timer->setInterval(0);
     p->ProfileGauge->setRange(1, std::max(1, total));
@@ -304,8 +330,7 @@ void TfrmXDepth::FormActivate() {
 }
 
 void TfrmXDepth::SetAxisTitles() {
-  if (Profchart1->plotLayout()->rowCount() > 1)
-    static_cast<QCPTextElement*>(Profchart1->plotLayout()->element(0, 0))->setText(QString());
+  if (auto* title = Profchart1->findChild<QCPTextElement*>(QStringLiteral("ChartTitle"))) title->setText(QString());
   Profchart1->xAxis2->setLabel(QLatin1String(KindTitles[ProfileKind]));
   Profchart1->xAxis2->setVisible(true);
   Profchart1->yAxis->setLabel(QStringLiteral("Depth (cm)"));
@@ -339,7 +364,7 @@ void TfrmXDepth::DrawProfiles() {
   Profchart1->legend->setVisible(true);
   drawRun(Pro1LineSeries1, Run1, ProfileReader1, StepPosition1);
   if (CompareRuns) drawRun(Pro1LineSeries2, Run2, ProfileReader2, StepPosition2);
-  FitAxis(Profchart1->xAxis2, XEnds);
+  FitAxis(Profchart1->xAxis2, XEnds, ValueSpan);
   FitAxis(Profchart1->yAxis, YEnds);
   Profchart1->replot();
 }
@@ -469,12 +494,12 @@ void TfrmXDepth::chckbxLegendGraph2Click() { LegendGraph2.toggled(); }
 void TfrmXDepth::btnApplyPropertiesClick() {
   // Each scale is read whole before its axis changes; an empty increment
   // lets the axis choose its steps.
-  auto applyScale = [](const TScaleOption& o, QCPAxis* axis, TAxisEnds& ends) {
+  auto applyScale = [](const TScaleOption& o, QCPAxis* axis, TAxisEnds& ends, const TValueSpan& span) {
     double lower = 0, upper = 0, step = 0;
     const bool hasUpper = EditNumber(o.Max, upper);
     const bool hasLower = EditNumber(o.Min, lower);
     EditNumber(o.Inc, step);
-    axis->rescale(true);
+    FitAxis(axis, {}, span);
     if (!hasUpper) upper = axis->range().upper;
     if (!hasLower) lower = axis->range().lower;
     SetAxisScale(axis, lower, upper, step);
@@ -482,18 +507,19 @@ void TfrmXDepth::btnApplyPropertiesClick() {
   };
   try {
     if (MainTitle.Box->isChecked()) {
-      if (Profchart1->plotLayout()->rowCount() == 1) {
+      auto* title = Profchart1->findChild<QCPTextElement*>(QStringLiteral("ChartTitle"));
+      if (!title) {
         Profchart1->plotLayout()->insertRow(0);
-        auto* title = new QCPTextElement(Profchart1, QString(), QFont(font().family(), 12));
+        title = new QCPTextElement(Profchart1, QString(), QFont(font().family(), 12));
         title->setObjectName(QStringLiteral("ChartTitle"));
         Profchart1->plotLayout()->addElement(0, 0, title);
       }
-      static_cast<QCPTextElement*>(Profchart1->plotLayout()->element(0, 0))->setText(MainTitle.Edit->text());
+      title->setText(MainTitle.Edit->text());
     }
     if (XTitle.Box->isChecked()) Profchart1->xAxis2->setLabel(XTitle.Edit->text());
     if (YTitle.Box->isChecked()) Profchart1->yAxis->setLabel(YTitle.Edit->text());
-    if (XScale.Box->isChecked()) applyScale(XScale, Profchart1->xAxis2, XEnds);
-    if (YScale.Box->isChecked()) applyScale(YScale, Profchart1->yAxis, YEnds);
+    if (XScale.Box->isChecked()) applyScale(XScale, Profchart1->xAxis2, XEnds, ValueSpan);
+    if (YScale.Box->isChecked()) applyScale(YScale, Profchart1->yAxis, YEnds, {});
     if (LegendGraph1.Box->isChecked()) Pro1LineSeries1->setName(LegendGraph1.Edit->text());
     if (LegendGraph2.Box->isChecked()) Pro1LineSeries2->setName(LegendGraph2.Edit->text());
   } catch (const std::exception& e) {
@@ -537,7 +563,7 @@ void TfrmXDepth::btnApplyObservationsClick() {
   Pro1PointSeries1->addData(depths, values);
   Pro1PointSeries1->setVisible(true);
   Pro1PointSeries1->addToLegend();
-  FitAxis(Profchart1->xAxis2, XEnds);
+  FitAxis(Profchart1->xAxis2, XEnds, ValueSpan);
   FitAxis(Profchart1->yAxis, YEnds);
   Profchart1->replot();
   PageControl1->setCurrentWidget(tbshtGraph);

@@ -126,6 +126,8 @@ class TfrmXDepth : public QDialog {
   void previousRun(const TRunPanel& p, const TVAPObject* reader, TStepPosition& pos);
   void drawRun(QCPGraph* series, const TRunPanel& p, const TVAPObject* reader, const TStepPosition& pos);
   static int countProfiles(const TVAPObject* reader);
+  // Adds the values of every profile of reader to span.
+  void spanProfiles(const TVAPObject* reader, TValueSpan& span) const;
 
   // Received from the graph set-up
   bool CompareRuns;
@@ -142,6 +144,9 @@ class TfrmXDepth : public QDialog {
   // The axis ends that the properties page fixed; the profiles drawn on
   // each step keep them.
   TAxisEnds XEnds, YEnds;
+  // The values of every profile the runs hold: an automatic value axis
+  // spans them all, so that stepping compares the profiles on one scale.
+  TValueSpan ValueSpan;
 };
 
 }  // namespace vadogui

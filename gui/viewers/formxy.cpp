@@ -392,7 +392,9 @@ void TfrmXY::buildChart() {
     if (CompareRuns) timeSeries(XYLineSeriesL2, RoleY1Run2, RangeY1Run2, Y1Var, Y1SoilDepth);
     if (CompareRuns && HasY2) timeSeries(XYLineSeriesR2, RoleY2Run2, RangeY2Run2, Y2Var, Y2SoilDepth);
   }
-  XY_Chart->rescaleAxes(true);
+  for (QCPGraph* line : {XYLineSeriesL1, XYLineSeriesL2, XYLineSeriesR1, XYLineSeriesR2}) MarkLonePoints(line);
+  FitAxis(XY_Chart->xAxis, {}, {}, XVar == 1 ? 1 : 0);
+  for (QCPAxis* axis : {XY_Chart->yAxis, XY_Chart->yAxis2}) FitAxis(axis, {});
   XY_Chart->replot();
 }
 
@@ -486,6 +488,7 @@ void TfrmXY::RegresBtnClick() {
   XYLineSeriesL2->data()->clear();
   for (std::size_t i = 0; i < n; ++i) XYLineSeriesL2->addData(RegressionX[i], b * RegressionX[i] + a);
   XYLineSeriesL2->setPen(QPen(Qt::green, 2, Qt::DashLine));
+  MarkLonePoints(XYLineSeriesL2);
   XY_Chart->replot();
 }
 
@@ -570,7 +573,7 @@ void TfrmXY::applyAxisScale(const TScaleOption& option, QCPAxis* axis, bool date
   const bool hasLower = dates ? EditDate(option.Min, lower) : EditNumber(option.Min, lower);
   const bool hasStep = EditNumber(option.Inc, step);
   // An empty end stays where the automatic scale puts it.
-  axis->rescale(true);
+  FitAxis(axis, {}, {}, dates ? 1 : 0);
   if (!hasUpper) upper = axis->range().upper;
   if (!hasLower) lower = axis->range().lower;
   if (!hasStep) step = (upper - lower) / parts;
@@ -652,7 +655,7 @@ void TfrmXY::btnApplyObservationsClick() {
   for (int i = 0; i < xs.size(); ++i) XYPointSeries1->addData(xs[i], ys[i]);
   setSeriesActive(XYPointSeries1, true);
   // Observations beyond the simulated values widen the automatic ends.
-  FitAxis(XY_Chart->xAxis, XEnds);
+  FitAxis(XY_Chart->xAxis, XEnds, {}, XVar == 1 ? 1 : 0);
   FitAxis(XY_Chart->yAxis, LYEnds);
   XY_Chart->replot();
   PageControl1->setCurrentWidget(tbshtGraph);

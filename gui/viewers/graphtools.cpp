@@ -190,14 +190,57 @@ void SetAxisScale(QCPAxis* axis, double lower, double upper, double step) {
   }
 }
 
-void FitAxis(QCPAxis* axis, const TAxisEnds& ends) {
+double AxisMargin(double lower, double upper, double least) {
+  const double span = upper - lower;
+  if (span > 0 || least > 0) return std::max(span / 20, least);
+  const double size = std::max(std::abs(lower), std::abs(upper));
+  return size > 0 ? size / 20 : 1;
+}
+
+void FitAxis(QCPAxis* axis, const TAxisEnds& ends, const TValueSpan& span, double least) {
+  // The range of the visible series on this axis, as the axis would rescale.
+  bool any = false;
+  QCPRange data;
+  auto add = [&](const QCPRange& r) {
+    data = any ? QCPRange(std::min(data.lower, r.lower), std::max(data.upper, r.upper)) : r;
+    any = true;
+  };
+  for (QCPAbstractPlottable* p : axis->plottables()) {
+    if (!p->realVisibility()) continue;
+    bool found = false;
+    const QCPRange r = p->keyAxis() == axis ? p->getKeyRange(found) : p->getValueRange(found);
+    if (found) add(r);
+  }
+  if (span.Known) add(QCPRange(span.Lower, span.Upper));
+  if (!any) return;
+  const double margin = AxisMargin(data.lower, data.upper, least);
   const QCPRange before = axis->range();
-  axis->rescale(true);
-  QCPRange range = axis->range();
+  QCPRange range(data.lower - margin, data.upper + margin);
   if (ends.FixedLower) range.lower = before.lower;
   if (ends.FixedUpper) range.upper = before.upper;
   // A fixed end beyond the series' other end: the axis keeps its scale.
   axis->setRange(range.lower < range.upper ? range : before);
+}
+
+void MarkLonePoints(QCPGraph* series) {
+  series->setScatterStyle(series->dataCount() < 2
+                              ? QCPScatterStyle(QCPScatterStyle::ssDisc, series->pen().color(), 6)
+                              : QCPScatterStyle(QCPScatterStyle::ssNone));
+}
+
+void LegendRow(QCustomPlot* chart, bool above) {
+  chart->axisRect()->insetLayout()->take(chart->legend);
+  QCPLayoutGrid* layout = chart->plotLayout();
+  const int index = above ? 0 : layout->rowCount();
+  if (above) layout->insertRow(0);
+  auto* row = new QCPLayoutGrid;
+  layout->addElement(index, 0, row);
+  // The row takes the legend's height, the axes the rest; its margins keep
+  // the legend's frame whole.
+  layout->setRowStretchFactor(index, 0.001);
+  row->setMargins(QMargins(5, 5, 5, 5));
+  row->addElement(0, 0, chart->legend);
+  chart->legend->setFillOrder(QCPLegend::foColumnsFirst);
 }
 
 QTableWidget* NewObservationGrid(QWidget* parent, const QStringList& headings, const QList<int>& widths) {
@@ -205,7 +248,9 @@ QTableWidget* NewObservationGrid(QWidget* parent, const QStringList& headings, c
   grid->setObjectName(QStringLiteral("strngrdObservations"));
   grid->setColumnCount(int(headings.size()));
   SetRowCount(grid, ObservationRows + 1);
-  for (int c = 0; c < widths.size(); ++c) grid->setColumnWidth(c, widths[c]);
+  // Each column at least as wide as its heading.
+  for (int c = 0; c < widths.size(); ++c)
+    grid->setColumnWidth(c, std::max(widths[c], grid->fontMetrics().horizontalAdvance(headings.value(c)) + 12));
   ClearObservations(grid, headings);
   return grid;
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class QColor;
 class QImage;
 class QCPAxis;
+class QCPGraph;
 class QCustomPlot;
 class QGridLayout;
 class QLabel;
@@ -95,8 +96,28 @@ struct TAxisEnds {
   bool FixedLower = false;
   bool FixedUpper = false;
 };
-// Fits the automatic ends of axis to its visible series; fixed ends stay.
-void FitAxis(QCPAxis* axis, const TAxisEnds& ends);
+// Values an axis is to hold besides those drawn now (all the profiles an
+// animation will show); none when not Known.
+struct TValueSpan {
+  bool Known = false;
+  double Lower = 0;
+  double Upper = 0;
+};
+// The room an automatic axis leaves beyond each end of data that spans
+// lower..upper, so that the largest and smallest values stand clear of the
+// frame: a twentieth of the span, and at least `least` (a day on a date
+// axis); for a single value without a least room a twentieth of its size (1
+// for 0).
+double AxisMargin(double lower, double upper, double least = 0);
+// Fits the automatic ends of axis to its visible series and span, with the
+// margin beyond them; fixed ends stay. An axis without data keeps its range.
+void FitAxis(QCPAxis* axis, const TAxisEnds& ends, const TValueSpan& span = {}, double least = 0);
+// Point marks on a line series that has fewer than two points, which no line
+// would show; none on a longer one.
+void MarkLonePoints(QCPGraph* series);
+// Moves the chart's legend out of the axes into a row of its own above or
+// below them, where it covers no data; its entries stand side by side.
+void LegendRow(QCustomPlot* chart, bool above);
 
 // The observation grid: row 0 the headings, rows 1..99 for values.
 constexpr int ObservationRows = 99;

@@ -64,15 +64,17 @@ TEST(ViewXYInput, AxisRules) {
     double xMin;
     QCPRange x, y;
   };
-  // Points x 1..4, y -1..2.
+  // Points x 1..4, y -1..2: an automatic end lies a twentieth of the span
+  // (3) beyond the points; a margin given for the maximum replaces it there.
+  const double a = 3.0 / 20;
   const std::vector<Case> cases = {
-      {"all automatic", true, 9, 0, true, 9, true, 9, true, 9, {1, 4}, {-1, 2}},
-      {"margin", true, 9, 0.5, true, 9, true, 9, true, 9, {1, 4}, {-1, 2.5}},
-      {"tiny margin still adds", true, 9, 1e-7, true, 9, true, 9, true, 9, {1, 4}, {-1, 2 + 1e-7}},
-      {"fixed maximum below points", false, 1.5, 0.5, true, 9, true, 9, true, 9, {1, 4}, {-1, 1.5}},
-      {"fixed minimum", true, 9, 0, false, -5, true, 9, true, 9, {1, 4}, {-5, 2}},
-      {"fixed x", true, 9, 0, true, 9, false, 10, false, 0, {0, 10}, {-1, 2}},
-      {"reversed bounds", false, -3, 0, true, 9, true, 9, false, 6, {4, 6}, {-3, -1}},
+      {"all automatic", true, 9, 0, true, 9, true, 9, true, 9, {1 - a, 4 + a}, {-1 - a, 2 + a}},
+      {"margin", true, 9, 0.5, true, 9, true, 9, true, 9, {1 - a, 4 + a}, {-1 - a, 2.5}},
+      {"tiny margin still adds", true, 9, 1e-7, true, 9, true, 9, true, 9, {1 - a, 4 + a}, {-1 - a, 2 + 1e-7}},
+      {"fixed maximum below points", false, 1.5, 0.5, true, 9, true, 9, true, 9, {1 - a, 4 + a}, {-1 - a, 1.5}},
+      {"fixed minimum", true, 9, 0, false, -5, true, 9, true, 9, {1 - a, 4 + a}, {-5, 2 + a}},
+      {"fixed x", true, 9, 0, true, 9, false, 10, false, 0, {0, 10}, {-1 - a, 2 + a}},
+      {"reversed bounds", false, -3, 0, true, 9, true, 9, false, 6, {4 + a, 6}, {-3, -1 - a}},
   };
   for (const Case& c : cases) {
     TfrmViewXYInput v;
@@ -99,8 +101,15 @@ TEST(ViewXYInput, SinglePointAndOutOfRangeCounts) {
   v.XYData = points({{5, 7}});
   v.FormActivate();
   EXPECT_EQ(v.lineseries1->dataCount(), 1);
-  EXPECT_DOUBLE_EQ(v.Chart1->yAxis->range().center(), 7);
-  EXPECT_GT(v.Chart1->yAxis->range().size(), 0);
+  // A single point: a mark where no line can be drawn, amid its axes.
+  EXPECT_FALSE(v.lineseries1->scatterStyle().isNone());
+  EXPECT_DOUBLE_EQ(v.Chart1->yAxis->range().lower, 7 - 7 / 20.0);
+  EXPECT_DOUBLE_EQ(v.Chart1->yAxis->range().upper, 7 + 7 / 20.0);
+  EXPECT_DOUBLE_EQ(v.Chart1->xAxis->range().center(), 5);
+  v.XYData = points({{5, 7}, {6, 8}});
+  v.FormActivate();
+  EXPECT_TRUE(v.lineseries1->scatterStyle().isNone());
+  v.XYData = points({{5, 7}});
   v.XYData.NumPoints = 1000;
   v.FormActivate();
   EXPECT_EQ(v.lineseries1->dataCount(), 366);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,16 +112,33 @@ TEST(FormBal, ComparingShowsBothReportsSideBySide) {
   TfrmBal form;
   form.resize(800, 500);
   form.show();
+  // The reports keep their place when the second run's row appears.
+  const int top = form.Memo1->mapTo(&form, QPoint(0, 0)).y();
   for (int i = 0; i < 2; ++i) {
     form.ComparecheckBox->setChecked(true);
     form.ComparecheckBoxClick();
     ASSERT_TRUE(form.Memo2->isVisible());
+    EXPECT_EQ(form.Memo1->mapTo(&form, QPoint(0, 0)).y(), top);
     EXPECT_GT(form.Memo2->width(), 200);
     EXPECT_GT(form.Memo1->width(), 200);
     form.ComparecheckBox->setChecked(false);
     form.ComparecheckBoxClick();
     EXPECT_FALSE(form.Memo2->isVisible());
   }
+}
+
+// The report's columns line up in a fixed-pitch font; the charts' value axes
+// name their units, those of the report.
+TEST(FormBal, TheReportInAFixedPitchFontAndTheAxesWithTheirUnits) {
+  TfrmBal form;
+  auto sameWidths = [](const QFont& font) {
+    const QFontMetrics m(font);
+    return m.horizontalAdvance(QStringLiteral("iiii")) == m.horizontalAdvance(QStringLiteral("MM  "));
+  };
+  for (QPlainTextEdit* memo : {form.Memo1, form.Memo2}) EXPECT_TRUE(sameWidths(memo->font()));
+  EXPECT_FALSE(sameWidths(form.font()));
+  EXPECT_EQ(form.chrtWater->yAxis->label(), "Water (cm)");
+  EXPECT_EQ(form.chrtSolute->yAxis->label(), "Solute (mg/cm2)");
 }
 
 TEST(FormBal, ShowsTheReportAndItsWaterAndSoluteBars) {

@@ -263,6 +263,35 @@ TEST(FormXDepth, ObservationsAndProperties) {
   EXPECT_DOUBLE_EQ(fixed->tickStep(), 20);
 }
 
+// An automatic value axis spans every profile of the period, a twentieth of
+// that span beyond its ends, on every step; the depth axis the 20 nodes of
+// 10 cm compartments (-5 to -195 cm) with 9.5 cm beyond; the legend stands
+// above the chart, clear of the profile's top.
+TEST(FormXDepth, AutomaticAxesSpanEveryProfileWithAMargin) {
+  auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
+  float lowest = vap->Head(1, 1, 1), highest = lowest;
+  for (int r = 1; r <= vap->NumDays[1]; ++r)
+    for (int c = 1; c <= 20; ++c) {
+      lowest = std::min(lowest, vap->Head(1, r, c));
+      highest = std::max(highest, vap->Head(1, r, c));
+    }
+  ASSERT_LT(lowest, highest);
+  const double margin = (double(highest) - lowest) / 20;
+  TfrmXDepth w(OneRun(vap.get()));
+  w.resize(800, 600);
+  w.FormActivate();
+  for (int step = 1; step <= 36; ++step) {
+    EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().lower, lowest - margin) << step;
+    EXPECT_DOUBLE_EQ(w.Profchart1->xAxis2->range().upper, highest + margin) << step;
+    EXPECT_DOUBLE_EQ(w.Profchart1->yAxis->range().lower, -204.5) << step;
+    EXPECT_DOUBLE_EQ(w.Profchart1->yAxis->range().upper, 4.5) << step;
+    w.Next1BtnClick();
+  }
+  w.Profchart1->replot();
+  EXPECT_FALSE(w.Profchart1->legend->outerRect().intersects(w.Profchart1->axisRect()->outerRect()));
+  EXPECT_LT(w.Profchart1->legend->outerRect().bottom(), w.Profchart1->axisRect()->outerRect().top());
+}
+
 TEST(FormXDepth, AnAppliedScaleStaysWhileSteppingAndObservationsWidenTheRest) {
   test::ScriptedDialogs d;
   auto vap = RichProfiles(QDate(2001, 1, 1), QDate(2001, 12, 31));
@@ -312,7 +341,17 @@ TEST(FormXDepth, RunPanelCaptionsAreReadableOnTheMaroon) {
     for (QGroupBox* g : run->Panel->findChildren<QGroupBox*>()) captions.push_back(g);
     ASSERT_EQ(captions.size(), 2u);  // "Key file #n:" and "Delay [ms]"
     for (QWidget* c : captions) EXPECT_GE(Contrast(c->palette().color(QPalette::WindowText), maroon), 4.5);
+    // The spin edit's arrows are drawn in its text colour on its buttons.
+    const QPalette spin = run->DelaySpinEdit->palette();
+    EXPECT_GE(Contrast(spin.color(QPalette::WindowText), spin.color(QPalette::Button)), 4.5);
   }
-  EXPECT_EQ(w.Run1.Title->palette().color(QPalette::WindowText), QColor(Qt::red));
-  EXPECT_EQ(w.Run2.Title->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  // The run names on a ground of their own, in the red and blue of their
+  // lines, readable there.
+  for (const auto& [title, hue] : {std::pair{w.Run1.Title, 0}, std::pair{w.Run2.Title, 240}}) {
+    EXPECT_TRUE(title->autoFillBackground());
+    const QColor text = title->palette().color(QPalette::WindowText);
+    EXPECT_GE(Contrast(text, title->palette().color(QPalette::Window)), 4.5) << hue;
+    EXPECT_EQ(text.hue(), hue);
+    EXPECT_EQ(text.saturation(), 255);
+  }
 }

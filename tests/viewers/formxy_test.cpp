@@ -357,6 +357,30 @@ TEST(FormXY, SaveAsTextOfTwoRunsWithY2AndOfAScatter) {
                            "     0.3000      1.6000\n");
 }
 
+// The automatic axes stand a twentieth of the data's span beyond its ends, a
+// date axis at least a day; a line of one record shows its point.
+TEST(FormXY, AutomaticAxesKeepAMarginAndALoneRecordShowsItsPoint) {
+  for (const int days : {365, 1}) {
+    TempDir dir;
+    auto meteo = LineWeather(dir, days);
+    TXYGraphSettings s = TimeSeries(8);
+    s.Y1Run1.Meteo = meteo.get();
+    s.RangeY1Run1 = RangeOf(*meteo);
+    TfrmXY w(s);
+    w.FormActivate();
+    // Rain i/10 mm on day i from 1 January 1998 (day 35796).
+    const double first = 35796, last = 35796 + days - 1, low = 0.1, high = days / 10.0;
+    const double dayMargin = std::max((last - first) / 20, 1.0);
+    const double rainMargin = days > 1 ? (high - low) / 20 : low / 20;
+    EXPECT_DOUBLE_EQ(w.XY_Chart->xAxis->range().lower, first - dayMargin) << days;
+    EXPECT_DOUBLE_EQ(w.XY_Chart->xAxis->range().upper, last + dayMargin) << days;
+    // The weather reader holds single-precision values.
+    EXPECT_NEAR(w.XY_Chart->yAxis->range().lower, low - rainMargin, 1e-6) << days;
+    EXPECT_NEAR(w.XY_Chart->yAxis->range().upper, high + rainMargin, 1e-6) << days;
+    EXPECT_EQ(w.XYLineSeriesL1->scatterStyle().isNone(), days > 1) << days;
+  }
+}
+
 TEST(FormXY, PropertiesSetTheScalesTitlesAndLegend) {
   TempDir dir;
   auto meteo = LineWeather(dir, 365);
@@ -392,14 +416,15 @@ TEST(FormXY, PropertiesSetTheScalesTitlesAndLegend) {
   ASSERT_TRUE(title);
   EXPECT_EQ(title->text(), "Rain 1998");
 
-  // All three edits empty: automatic ends, a fifth of the range a step.
+  // All three edits empty: automatic ends, which keep a twentieth of the
+  // 364 days beyond the first and last day; a fifth of the range a step.
   w.XScale.Min->clear();
   w.XScale.Max->clear();
   w.btnApplyPropertiesClick();
-  EXPECT_DOUBLE_EQ(w.XY_Chart->xAxis->range().lower, 35796);
-  EXPECT_DOUBLE_EQ(w.XY_Chart->xAxis->range().upper, 35796 + 364);
+  EXPECT_DOUBLE_EQ(w.XY_Chart->xAxis->range().lower, 35796 - 364 / 20.0);
+  EXPECT_DOUBLE_EQ(w.XY_Chart->xAxis->range().upper, 35796 + 364 + 364 / 20.0);
   auto dates = qSharedPointerDynamicCast<QCPAxisTickerFixed>(w.XY_Chart->xAxis->ticker());
-  EXPECT_DOUBLE_EQ(dates->tickStep(), 364 / 5.0);
+  EXPECT_NEAR(dates->tickStep(), 364 * 1.1 / 5, 1e-9);
 
   // Text that is no number: the conversion error, the chart keeps its scale.
   test::ScriptedDialogs d;
