@@ -151,8 +151,10 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   display->addWidget(EndDaySpinEdit, 2, 1);
   display->addWidget(EndMonthSpinEdit, 2, 2);
   display->addWidget(EndYearSpinEdit, 2, 3);
-  // The headings stay above their spin edits; the page's spare room lies below.
+  // The headings stay above their spin edits; the page's spare room lies below
+  // and to the right, so the spin edits keep the width of their numbers.
   display->setRowStretch(3, 1);
+  display->setColumnStretch(4, 1);
   PeriodPageControl->addTab(DisplayPage, QStringLiteral("Display"));
   auto simulationPage = [&](const char* name, QWidget*& sim, QLabel*& from, QLabel*& to, const char* fromName,
                             const char* toName) {
@@ -169,7 +171,9 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   simulationPage("Simulation2Page", Simulation2Page, Sim2FromLabel, Sim2ToLabel, "Sim2FromLabel", "Sim2ToLabel");
   PeriodPageControl->addTab(Simulation1Page, QStringLiteral("Simulation 1"));
   PeriodPageControl->addTab(Simulation2Page, QStringLiteral("Simulation 2"));
-  page->addWidget(PeriodPageControl, 1, 0, 1, 2);
+  // The period beside the key files, so that the plot's options have the
+  // height below.
+  page->addWidget(PeriodPageControl, 0, 2);
 
   // Plot
   PlotPageControl = Named(new QTabWidget(tbshtCharacteristics), "PlotPageControl");
@@ -209,7 +213,9 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
     const QStringList items = OptionsOfPage(pageName, first);
     auto* p = new QWidget;
     p->setObjectName(QString::fromLatin1(groupName) + "Page");
-    auto* group = Named(new TRadioGroup(caption, items, p), groupName);
+    // Two columns: every page's options, the depth and the "Cumulative" box
+    // stand in sight at once.
+    auto* group = Named(new TRadioGroup(caption, items, p, 2), groupName);
     auto* l = new QVBoxLayout(p);
     l->addWidget(group);
     // A long list of options scrolls rather than making the form too tall
@@ -245,8 +251,11 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
   options->addWidget(AcceptBtn);
   xy->addWidget(OptionPanel, 0, 1, 3, 1);
   PlotPageControl->addTab(XYPage, QStringLiteral("X - Y "));
-  page->addWidget(PlotPageControl, 2, 0, 1, 2);
-  page->setRowStretch(2, 1);
+  page->addWidget(PlotPageControl, 1, 0, 1, 3);
+  page->setRowStretch(1, 1);
+  // The key file group takes the width beside "Graph Type", also while it is
+  // hidden, so that "Graph Type" keeps its size when the group appears.
+  page->setColumnStretch(1, 1);
 
   connect(NewBtn, &QPushButton::clicked, this, &TfrmOutPut::NewBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TfrmOutPut::ExitBtnClick);
@@ -271,6 +280,12 @@ TfrmOutPut::TfrmOutPut(QWidget* parent) : QDialog(parent) {
 
   // FormCreate
   setFont(VadoIOObject.Font);
+  // The period's column keeps its width and the top row its height while
+  // the key files and the period are hidden, so that nothing moves when they
+  // appear.
+  page->setColumnMinimumWidth(2, PeriodPageControl->sizeHint().width());
+  page->setRowMinimumHeight(0, std::max({GraphTypeRadioGroup->sizeHint().height(), keyGroup->sizeHint().height(),
+                                         PeriodPageControl->sizeHint().height()}));
   const QString help = QCoreApplication::applicationDirPath() + "/OUTPUT.RTF";
   if (QFileInfo(help).isFile()) ShowRichTextFile(help, HelpRichEdit);
   NewBtnClick();

@@ -1,18 +1,20 @@
 #include "viewers/radiogroup.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace vadogui {
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent, int columns)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QGridLayout(this);
+  const int rows = std::max(1, (int(items.size()) + columns - 1) / std::max(columns, 1));
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
     group_->addButton(b, i);
-    layout->addWidget(b);
+    layout->addWidget(b, i % rows, i / rows);
     items_.push_back(b);
   }
   connect(group_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });

@@ -14,7 +14,8 @@ class TRadioGroup : public QGroupBox {
   Q_OBJECT
 
  public:
-  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+  // The items stand in `columns` columns, filled from the top down.
+  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr, int columns = 1);
   // The selected item from 0; -1 when none is.
   int itemIndex() const;
   // Selects an item; -1 selects none. Emits nothing.

@@ -2,11 +2,14 @@
 // messages, the period check, and what Show... reads and hands to the graph
 // windows (caught here in place of the windows), on the model's output of
 // data/rich.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -365,4 +368,33 @@ TEST(FormOutPut, AKeyFileThatCannotBeReadLeavesShowDisabled) {
   EXPECT_TRUE(f.PeriodPageControl->isHidden());
   f.ShowGraphBtnClick();
   EXPECT_EQ(d.texts().size(), 1);
+}
+
+// At the form's own size every option page shows all its options, the depth
+// and the "Cumulative" box without scrolling, and the parts that appear as
+// the set-up goes on leave the controls shown before in their places.
+TEST(FormOutPut, EveryOptionInSightAndNothingMovesAsThePartsAppear) {
+  test::ScriptedDialogs d;
+  TfrmOutPut f;
+  f.show();
+  const QRect graphType = f.GraphTypeRadioGroup->geometry();
+  f.GraphTypeRadioGroup->setItemIndex(1);
+  f.GraphTypeRadioGroupClick();
+  EXPECT_EQ(f.GraphTypeRadioGroup->geometry(), graphType);
+  const QPoint browse = f.KeyFileName1BrowseBtn->mapTo(&f, QPoint(0, 0));
+  const QPoint accept = f.AcceptKeyBtn->mapTo(&f, QPoint(0, 0));
+  f.KeyFileName1Edit->setText(RichKey);
+  f.AcceptKeyBtnClick();
+  ASSERT_TRUE(f.PlotPageControl->isVisible());
+  EXPECT_EQ(f.KeyFileName1BrowseBtn->mapTo(&f, QPoint(0, 0)), browse);
+  EXPECT_EQ(f.AcceptKeyBtn->mapTo(&f, QPoint(0, 0)), accept);
+
+  f.Y1ChangeBtnClick();
+  for (int page = 0; page < f.OptionPageControl->count(); ++page) {
+    f.OptionPageControl->setCurrentIndex(page);
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(f.OptionPageControl->widget(page));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << f.OptionPageControl->tabText(page).toStdString();
+  }
 }

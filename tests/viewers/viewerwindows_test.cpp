@@ -1,6 +1,10 @@
 // What every viewer window shares: Return in a text field presses no button;
-// a chart prints, without a printer, through the print dialog's PDF target.
+// each opens at a size that fits the screen and shows its controls whole; a
+// chart prints, without a printer, through the print dialog's PDF target.
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -122,5 +126,38 @@ TEST(ViewerWindows, EveryChartPrintsToAPdfWithoutAPrinter) {
     const std::string pdf = dir.read("chart.pdf");
     EXPECT_EQ(pdf.substr(0, 4), "%PDF") << print->text().toStdString();
     window->hide();
+  }
+}
+
+// Every viewer window at its opening size fits a 1280 x 800 screen (with room
+// for its frame), and no button, box, label or spin edit on any of its pages
+// is narrower or lower than it needs to show its text whole.
+TEST(ViewerWindows, OpenAtASizeThatShowsEveryControlWhole) {
+  test::ScriptedDialogs d;
+  for (const auto& [name, make] : Viewers()) {
+    const std::unique_ptr<QDialog> w = make();
+    w->show();
+    EXPECT_LE(w->width(), 1280) << name;
+    EXPECT_LE(w->height(), 800 - 40) << name;
+    for (QTabWidget* pages : w->findChildren<QTabWidget*>()) {
+      for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        std::vector<QWidget*> controls;
+        for (QAbstractButton* c : w->findChildren<QAbstractButton*>()) controls.push_back(c);
+        for (QAbstractSpinBox* c : w->findChildren<QAbstractSpinBox*>()) controls.push_back(c);
+        for (QComboBox* c : w->findChildren<QComboBox*>()) controls.push_back(c);
+        for (QLabel* c : w->findChildren<QLabel*>())
+          if (!c->wordWrap()) controls.push_back(c);
+        for (QWidget* c : controls) {
+          if (!c->isVisible() || c->parentWidget()->inherits("QAbstractSpinBox")) continue;
+          const QSize need = c->sizeHint();
+          EXPECT_GE(c->width(), need.width()) << name << ": " << c->objectName().toStdString() << " "
+                                              << c->metaObject()->className();
+          EXPECT_GE(c->height(), need.height()) << name << ": " << c->objectName().toStdString();
+        }
+      }
+    }
+    w->hide();
   }
 }
