@@ -95,10 +95,12 @@ void CRACK(const PROFIL& profil, const HYDPAR& hyd, const NODES& nodes, double D
         soil.QCRIN[k] = -(nodes.H[k] - (nodes.Z[k] - zb)) * rate(k);
         soil.QCRACK += soil.QCRIN[k];
       } else {
-        // The water level lies in this node. Cracks of no volume hold no
+        // The water level lies in this node, the filled share f of its
+        // thickness above its bottom (half a node distance below the centre
+        // only where the node below is as thick). Cracks of no volume hold no
         // water: the level stands at their bottom.
         const double f = c > 0.0 ? (soil.VCRACK - (vsum - c)) / c : 0.0;
-        soil.WLCRACK = nodes.Z[k] - 0.5 * nodes.DISNOD[k + 1] + f * DZ[k];
+        soil.WLCRACK = nodes.Z[k] - 0.5 * DZ[k] + f * DZ[k];
         soil.QCRIN[k] = -(nodes.H[k] - zb) * rate(k) * f;
         soil.QCRACK += soil.QCRIN[k];
         break;

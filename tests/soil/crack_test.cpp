@@ -170,9 +170,10 @@ TEST(CRACK, UnevenCompartments) {
   // Compartments of 2, 4, .. 12 cm (centres at -1, -4, -9, -16, -25, -36 cm,
   // the profile's bottom at -42 cm) and polygons of 0.8 cm. The water fills
   // a share f of the crack volume of the crack bottom node b, whose bottom
-  // zb = Z(b) - DZ(b)/2 is the crack bottom: the level stands at
-  // Z(b) - DISNOD(b+1)/2 + f DZ(b), and b alone draws, with its head below
-  // zb: K 24 DZ / 0.8^2 per cm and in proportion to f.
+  // zb = Z(b) - DZ(b)/2 is the crack bottom: the level stands f DZ(b)
+  // above it (not half the distance to the thicker node below under the
+  // centre, which would put it below the crack bottom), and b alone draws,
+  // with its head below zb: K 24 DZ / 0.8^2 per cm and in proportion to f.
   struct Case {
     const char* what;
     std::array<double, 6> theta;
@@ -204,7 +205,7 @@ TEST(CRACK, UnevenCompartments) {
     c.run(1e-7);  // a step that the crack water outlasts at these rates
     const SoilState& s = *c.soil;
     EXPECT_NEAR(s.CRAREA, AREA30, 1e-12);
-    EXPECT_NEAR(s.WLCRACK, c.nodes.Z[b] - c.nodes.DISNOD[b + 1] / 2 + k.f * c.p.DZ[b], 1e-12);
+    EXPECT_NEAR(s.WLCRACK, c.nodes.Z[b] - c.p.DZ[b] / 2 + k.f * c.p.DZ[b], 1e-12);
     const double zb = c.nodes.Z[b] - c.p.DZ[b] / 2;
     const double rate = HCONODE(b, c.nodes.THETA[b], c.nodes, c.hyd, 0, c.soil->FMOB) * 24 * c.p.DZ[b] / 0.64;
     EXPECT_NEAR(s.QCRIN[b], -(-1000 - zb) * rate * k.f, 1e-9 * s.QCRIN[b]);
