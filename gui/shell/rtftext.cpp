@@ -145,6 +145,11 @@ class TRtfReader {
                                 : word == QLatin1String("qj") ? Qt::AlignJustify
                                                               : Qt::AlignLeft);
       cursor_.setBlockFormat(blockFormat_);
+    } else if (word == QLatin1String("li") && hasParameter) {
+      // The left indent, in twips: 1440 an inch, 96 pixels on the screen.
+      flush();
+      blockFormat_.setLeftMargin(std::clamp(parameter, 0, 20000) / 15.0);
+      cursor_.setBlockFormat(blockFormat_);
     } else if (word == QLatin1String("line")) {
       put(QChar(QChar::LineSeparator));
     } else if (word == QLatin1String("tab")) {

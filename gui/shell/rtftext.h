@@ -10,7 +10,7 @@ class QTextEdit;
 namespace vadogui {
 
 // Reads RTF data into document, replacing what it held: paragraphs (with
-// their alignment), line breaks and tabs; bold, italic, underline, font
+// their alignment and left indent), line breaks and tabs; bold, italic, underline, font
 // sizes and the colours of the colour table; the escapes \'hh (in the
 // document's code page) and \uN. Font tables, pictures, field instructions
 // and other groups that hold no text are left out, and control words that

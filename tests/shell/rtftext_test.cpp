@@ -51,7 +51,7 @@ TEST(RichText, EveryFormatIsReadIntoTheDocument) {
       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
       "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\f0\\fs20 "
       "Plain {\\b bold} {\\i italic} {\\ul under}\\ulnone  {\\fs32 big} {\\cf2 blue}\\tab t\\par"
-      "\\pard\\qc centred \\'e9 \\u8364?\\par"
+      "\\pard\\qc\\li720 centred \\'e9 \\u8364?\\par"
       "\\pard\\plain after}";
   QTextDocument document;
   ReadRtf(QByteArray(rtf), &document);
@@ -70,6 +70,8 @@ TEST(RichText, EveryFormatIsReadIntoTheDocument) {
   EXPECT_EQ(at("blue").foreground().color(), QColor(0, 0, 255));
   EXPECT_EQ(at("Plain").foreground().style(), Qt::NoBrush);  // the view's own colour
   EXPECT_EQ(document.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_DOUBLE_EQ(document.findBlockByNumber(1).blockFormat().leftMargin(), 48);  // half an inch
+  EXPECT_DOUBLE_EQ(document.findBlockByNumber(2).blockFormat().leftMargin(), 0);
   EXPECT_EQ(document.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
   // \plain: back to the view's own size.
   EXPECT_FALSE(at("after").hasProperty(QTextFormat::FontPointSize));
