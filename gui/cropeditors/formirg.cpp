@@ -71,8 +71,6 @@ TfrmIRG::TfrmIRG(QWidget* parent)
   connect(btnDeleteRow, &QPushButton::clicked, this, &TfrmIRG::btnDeleteRowClick);
   registerNumGrid(IRGStringGrid, 0, 1);
   finishCreate();
-  // The headings are set by New: only then can the columns take their width.
-  FitColumns(IRGStringGrid);
 }
 
 void TfrmIRG::setDefaults() { ClearIRGBtnClick(); }

@@ -7,17 +7,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -173,6 +176,67 @@ void EditorForm::finishCreate() {
     ShowRichTextFile(QDir(QCoreApplication::applicationDirPath()).filePath(kind_.helpFile), HelpMemo);
   }
   NewBtnClick();
+  fitControls();
+}
+
+void EditorForm::fitControls() {
+  // Grids as compact as their font allows: rows of a line, columns of a
+  // number, every heading whole.
+  const int rowHeight = fontMetrics().height() + 6;
+  const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("-10000.0000")) + 12;
+  for (QTableWidget* grid : findChildren<QTableWidget*>()) {
+    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Columns that the editor gave no width of their own, in a grid that
+    // the editor did not fit to its columns.
+    QHeaderView* header = grid->horizontalHeader();
+    if (grid->maximumWidth() == QWIDGETSIZE_MAX) {
+      for (int col = 0; col < grid->columnCount(); ++col)
+        if (header->sectionSize(col) == header->defaultSectionSize()) header->resizeSection(col, numberWidth);
+    }
+    FitColumns(grid);
+  }
+  // A spin edit holds a number of its range: it takes that width, in a
+  // form's row or a grid's column as well.
+  for (QSpinBox* spin : findChildren<QSpinBox*>())
+    spin->setSizePolicy(QSizePolicy::Fixed, spin->sizePolicy().verticalPolicy());
+  // A range-checked edit shows a number whole, whatever its label takes.
+  for (const RangeEdit& r : rangeEdits_) r.edit->setMinimumWidth(std::max(r.edit->minimumWidth(), numberWidth));
+  // A control that a switch hides keeps its room, so the window opens at the
+  // size that every choice needs and nothing moves when a choice or a loaded
+  // file shows or hides a part. Parts that never show take none.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->isWindow() || (w == RCheckBtn && !kind_.hasRCheck) ||
+        (w == CommentsGroupBox && !CommentsGroupBox->isAncestorOf(ComMemo)))
+      continue;
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
+  // Hidden parts do not tell their layouts of a change of their sizes.
+  auto relayout = [this] {
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    layout()->activate();
+  };
+  // A long table shows as many of its rows as a window on a screen of
+  // 1280 x 800, title bar and task bar included, leaves room for.
+  const QSize screen(1280 - 20, 800 - 80);
+  std::vector<std::pair<QTableWidget*, int>> longGrids;
+  for (QTableWidget* grid : findChildren<QTableWidget*>())
+    if (grid->rowCount() > 24) longGrids.emplace_back(grid, grid->minimumHeight());
+  for (int rows = 16; rows >= 4 && !longGrids.empty(); rows -= 2) {
+    for (const auto& [grid, minimum] : longGrids)
+      grid->setMinimumHeight(std::max(minimum, 2 * grid->frameWidth() +
+                                                   grid->horizontalHeader()->sizeHint().height() + rows * rowHeight));
+    relayout();
+    if (minimumSizeHint().height() <= screen.height()) break;
+  }
+  relayout();
+  // The window opens at the size its parts ask for, as far as the screen
+  // allows (not at the two thirds of the screen that a window without a
+  // size of its own is given).
+  resize(sizeHint().boundedTo(screen).expandedTo(minimumSizeHint()));
 }
 
 void EditorForm::setTitled(const QString& name) {

@@ -260,6 +260,9 @@ class EditorForm : public QDialog {
 
   // The parts not read (see ReadGaps); empty when the file was read whole.
   QStringList readFile(TextFile& f);
+  // After New at creation: grids, number edits and the room of switched
+  // parts, for a window that shows every control whole.
+  void fitControls();
   bool writeCurrentFile();
   void focusChanged(QWidget* old, QWidget* now);
 

@@ -70,6 +70,10 @@ TfrmSOL::TfrmSOL(QWidget* parent) : EditorForm(solKind(), parent) {
   auto* tablePage = new QWidget;
   auto* tableLayout = new QVBoxLayout(tablePage);
   TableStringGrid = makeGrid(tablePage, "TableStringGrid", 3, TableRows);
+  // The widths of the numbers "Convert to table" writes.
+  for (int col = 0; col < 3; ++col)
+    TableStringGrid->horizontalHeader()->resizeSection(
+        col, TableStringGrid->fontMetrics().horizontalAdvance(QStringLiteral("-1.000000000E+0000")) + 16);
   TableBtn = makeButton(tablePage, "TableBtn", QStringLiteral("Graph..."));
   TableBtn->setToolTip(QStringLiteral("Show relationship"));
   tableLayout->addWidget(TableStringGrid, 1);

@@ -430,7 +430,6 @@ TfrmVAD::TfrmVAD(QWidget* parent) : EditorForm(vadKind(), parent) {
     registerNumGrid(g, 1, 1);
 
   finishCreate();
-  for (QTableWidget* g : findChildren<QTableWidget*>()) FitColumns(g);
 }
 
 // ---------------------------------------------------------------- switches

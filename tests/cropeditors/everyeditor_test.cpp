@@ -3,7 +3,12 @@
 // read only in part is never replaced by Save.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QString>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +23,7 @@
 #include "cropeditors/formmeteor.h"
 #include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
+#include "guicommon/windowfit.h"
 
 namespace vadogui {
 namespace {
@@ -25,7 +31,9 @@ namespace {
 using croptest::source;
 using test::ExpectPartlyReadFileKept;
 using test::replaced;
+using test::ExpectWindowFitsAndKeepsItsSize;
 using test::ScriptedDialogs;
+using test::ShownRows;
 
 template <class Form>
 void expectLoadsWithoutAQuestion(Form& form, ScriptedDialogs& d, const std::filesystem::path& file) {
@@ -87,6 +95,39 @@ TEST(CropEditors, APartlyReadFileIsNotReplacedBySave) {
                                        "line 12 holds 6 items where a record has 7: '    260'  5  1 2001  2  0.5");
   ExpectPartlyReadFileKept<TfrmMeteoR>("ST260R.002", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\n'    260'",
                                        "line 1 holds control characters: no text file");
+}
+
+// Each window opens at the size that every choice needs and keeps it when a
+// file is loaded or a choice shows or hides a part; long tables show many
+// of their rows.
+TEST(CropEditors, EveryWindowFitsTheScreenAndKeepsItsSize) {
+  const QString source = QStringLiteral(VADO_SOURCE_DIR "/");
+  ExpectWindowFitsAndKeepsItsSize<TfrmCal>([&](TfrmCal& f) { f.loadFile(source + "examples/debilt/POTATO.CAL"); });
+  ExpectWindowFitsAndKeepsItsSize<TfrmCRPS>([&](TfrmCRPS& f) { f.loadFile(source + "examples/debilt/POTATO.CRP"); });
+  ExpectWindowFitsAndKeepsItsSize<TfrmCRPD>([&](TfrmCRPD& f) { f.loadFile(source + "tests/crop/data/detailed.crp"); });
+  ExpectWindowFitsAndKeepsItsSize<TfrmCrpG>(
+      [&](TfrmCrpG& f) { f.loadFile(source + "tests/cropeditors/data/GRASS.CRP"); });
+  ExpectWindowFitsAndKeepsItsSize<TfrmCAP>(
+      [&](TfrmCAP& f) { f.loadFile(source + "tests/cropeditors/data/SCHED.CAP"); });
+  ExpectWindowFitsAndKeepsItsSize<TfrmIRG>([](TfrmIRG& f) { EXPECT_GE(ShownRows(f.IRGStringGrid), 12); });
+  ExpectWindowFitsAndKeepsItsSize<TfrmMeteoR>([&](TfrmMeteoR& f) {
+    f.loadFile(source + "tests/cropeditors/data/ST260R.001");
+    EXPECT_GE(ShownRows(f.Datastringgrid), 12);
+  });
+  ExpectWindowFitsAndKeepsItsSize<TfrmMeteoD>([&](TfrmMeteoD& f) {
+    f.loadFile(source + "examples/weather/ST260.001");
+    EXPECT_GE(ShownRows(f.DataStringGrid), 12);
+    // The altitude shows for Penman-Monteith; the rain generator's grid
+    // keeps both rows and every month in view.
+    f.TabbedNotebook->setCurrentIndex(1);
+    f.cmbxETRef->setCurrentIndex(0);
+    f.cmbxETRefChange();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.edtAltitude->isVisible());
+    const QRect days = f.strngrdRainGen->visualRect(f.strngrdRainGen->model()->index(1, 12));
+    EXPECT_LE(days.bottom(), f.strngrdRainGen->viewport()->height());
+    EXPECT_LE(days.right(), f.strngrdRainGen->viewport()->width());
+  });
 }
 
 }  // namespace

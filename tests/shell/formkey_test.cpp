@@ -24,6 +24,7 @@
 #include "common/tempdir.h"
 #include "guicommon/partlyread.h"
 #include "guicommon/scripteddialogs.h"
+#include "guicommon/windowfit.h"
 #include "runcontrol/filenames.h"
 #include "runcontrol/rdkey.h"
 #include "runcontrol/reader_run.h"
@@ -114,6 +115,14 @@ TEST(KeyEditor, TheExampleLoadsAndIsWrittenInTheEditorsLayout) {
   TempDir dir;
   ASSERT_TRUE(form.saveFile(q(dir.file("VADO.KEY"))));
   EXPECT_EQ(dir.read("VADO.KEY"), source("tests/shell/data/example.key"));
+}
+
+TEST(KeyEditor, TheWindowFitsTheScreenAndKeepsItsSize) {
+  test::ExpectWindowFitsAndKeepsItsSize<TfrmKEY>([](TfrmKEY& form) {
+    form.loadFile(q(VADO_SOURCE_DIR "/examples/debilt/VADO.KEY"));
+    form.SWDRAComboBox->setCurrentIndex(2);
+    form.ZFOCheckBox->setChecked(true);
+  });
 }
 
 TEST(KeyEditor, APartlyReadFileIsNotReplacedBySave) {
