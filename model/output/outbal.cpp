@@ -25,7 +25,7 @@ void putDayMonthYear(std::string& line, int daynr, int year) {
 
 // The head and the rules of a balance table: "In" over columns 1-25, "Out"
 // over columns 30-57.
-const std::string INOUT = "In" + std::string(26, ' ') + "Out";
+const std::string INOUT = "In" + std::string(27, ' ') + "Out";
 const std::string RULE = std::string(25, '=') + std::string(4, ' ') + std::string(28, '=');
 
 // Where a balance table puts its colons and how it writes its values.

@@ -96,7 +96,7 @@ TEST(BalanceReport, WaterAndSoluteReportByteForByte) {
             "\n"
             "Water balance components (cm)\n"
             "\n"
-            "In                          Out\n" +
+            "In                           Out\n" +
                 RULE +
                 "Rain           :    80.00    Interception      :     2.50\n"
                 "Irrigation     :    10.00    Runoff            :     0.25\n"
@@ -111,7 +111,7 @@ TEST(BalanceReport, WaterAndSoluteReportByteForByte) {
                 "\n"
                 "Solute balance components (mg/cm2)\n"
                 "\n"
-                "In                          Out\n" +
+                "In                           Out\n" +
                 RULE +
                 "Rain        :  0.3000E+01    Decomposition  :  0.5000E+00\n"
                 "Irrigation  :  0.1000E+01    Root uptake    :  0.2500E+00\n"
@@ -143,7 +143,7 @@ TEST(BalanceReport, WaterOnlyWithoutDrainageReplacesAnOlderReportWhateverTheStat
             "\n"
             "Water balance components (cm)\n"
             "\n"
-            "In                          Out\n" +
+            "In                           Out\n" +
                 RULE +
                 "Rain           :    80.00    Interception      :     2.50\n"
                 "Irrigation     :    10.00    Runoff            :     0.25\n"

@@ -69,7 +69,7 @@ void WriteSecondRun(const TempDir& dir) {
             "            =============\n"
             "Change  :         0.24 cm\n\n\n"
             "Water balance components (cm)\n\n"
-            "In                          Out\n"
+            "In                           Out\n"
             "=========================    ============================\n"
             "Rain           :   103.89    Interception      :     3.50\n"
             "Irrigation     :     0.00    Runoff            :     0.00\n"

@@ -10,7 +10,7 @@ Change  :         0.15 cm      -0.2872E+02 mg/cm2
 
 Water balance components (cm)
 
-In                          Out
+In                           Out
 =========================    ============================
 Rain           :   103.89    Interception      :     4.37
 Irrigation     :     5.50    Runoff            :     0.00
@@ -25,7 +25,7 @@ Sum            :    71.87    Sum               :    71.72
 
 Solute balance components (mg/cm2)
 
-In                          Out
+In                           Out
 =========================    ============================
 Rain        :  0.1992E+01    Decomposition  :  0.3151E+02
 Irrigation  :  0.2705E+01    Root uptake    :  0.3972E+00

@@ -10,7 +10,7 @@ Change  :         0.29 cm      -0.3983E+00 mg/cm2
 
 Water balance components (cm)
 
-In                          Out
+In                           Out
 =========================    ============================
 Rain           :    92.40    Interception      :     3.08
 Irrigation     :     0.00    Runoff            :     0.00
@@ -25,7 +25,7 @@ Sum            :    63.79    Sum               :    63.51
 
 Solute balance components (mg/cm2)
 
-In                          Out
+In                           Out
 =========================    ============================
 Rain        :  0.1786E+01    Decomposition  :  0.2131E+01
 Irrigation  :  0.0000E+00    Root uptake    :  0.4574E-01
