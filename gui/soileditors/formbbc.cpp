@@ -20,6 +20,7 @@
 #include "shell/dialogs.h"
 #include "shell/stringgrid.h"
 #include "shell/vadutil.h"
+#include "viewers/graphtools.h"
 #include "soileditors/keyvalues.h"
 #include "soileditors/soilseries.h"
 
@@ -345,7 +346,9 @@ void TfrmBBC::showTable(QTableWidget* grid, QCustomPlot* chart, QCPGraph* series
   } catch (const std::exception& e) {
     errorBox(this, QString::fromStdString(e.what()));
   }
-  series->rescaleAxes();
+  // Automatic axes with a margin, so the extremes stand clear of the frame.
+  FitAxis(chart->xAxis, {}, {}, 1);
+  FitAxis(chart->yAxis, {});
   chart->replot();
 }
 

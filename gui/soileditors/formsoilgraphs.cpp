@@ -130,8 +130,10 @@ void TfrmSoilGraphs::FormActivate() {
       if (std::isfinite(wet)) H_conductivity->graph(0)->addData(wet, logK);
     }
   }
+  // Automatic axes with a margin, so the curves' ends stand clear of the frame.
   for (QCustomPlot* chart : {Water_Retention, H_conductivity}) {
-    chart->rescaleAxes();
+    FitAxis(chart->xAxis, {});
+    FitAxis(chart->yAxis, {});
     chart->replot();
   }
 }

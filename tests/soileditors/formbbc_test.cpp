@@ -341,6 +341,11 @@ TEST(FormBBC, TableGraphs) {
   for (auto it = f.Series1->data()->constBegin(); it != f.Series1->data()->constEnd(); ++it)
     points.emplace_back(it->key, it->value);
   EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{46, -70}, {91, -50}, {135, -60}}));
+  // The axes keep a twentieth of the data's span beyond each end.
+  EXPECT_DOUBLE_EQ(f.C1Chart->yAxis->range().lower, -70 - 1.0);
+  EXPECT_DOUBLE_EQ(f.C1Chart->yAxis->range().upper, -50 + 1.0);
+  EXPECT_DOUBLE_EQ(f.C1Chart->xAxis->range().lower, 46 - 4.45);
+  EXPECT_DOUBLE_EQ(f.C1Chart->xAxis->range().upper, 135 + 4.45);
 
   // A cell that is no number ends the graph with its message; the points
   // before it stay. A month outside 1..12 is refused the same way.

@@ -412,6 +412,13 @@ TEST(FormSOL, CurveWindowAnalytical) {
   EXPECT_NEAR(dry->data()->at(0)->key, 0.02, 1e-9);
   EXPECT_NEAR(dry->data()->at(0)->value, std::log10(63895.67599), 1e-9);
   EXPECT_EQ(dry->data()->at(41)->value, 0.0);  // head 0 at saturation
+  // The axes keep a twentieth of the curve's span beyond each end: water
+  // contents 0.02..0.43, pF 0..4.81.
+  const QCPRange th = graphs->Water_Retention->xAxis->range(), pf = graphs->Water_Retention->yAxis->range();
+  EXPECT_NEAR(th.lower, 0.02 - 0.0205, 1e-9);
+  EXPECT_NEAR(th.upper, 0.43 + 0.0205, 1e-9);
+  EXPECT_NEAR(pf.lower, -0.05 * std::log10(63895.67599), 1e-9);
+  EXPECT_NEAR(pf.upper, 1.05 * std::log10(63895.67599), 1e-9);
   auto* dryK = graphs->H_conductivity->graph(1);
   ASSERT_EQ(dryK->dataCount(), 42);
   EXPECT_NEAR(dryK->data()->at(0)->key, 0.0, 1e-12);
