@@ -1,5 +1,6 @@
 #include "soil/bocobot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runcontrol/tables.h"
@@ -15,7 +16,7 @@ namespace {
 // and of those below it are scaled down together.
 void limitSaturatedZone(const HYDPAR& hyd, int SWDRA, int n, const NODES& nodes, SoilState& soil) {
   DRAFLX& dra = soil.dra;
-  for (int i = 1; i <= n; ++i) soil.SUMDRA[i] = 0.0;
+  std::fill_n(soil.SUMDRA.upTo(n).data(), n, 0.0);
   soil.QDRTOT = 0.0;
   if (SWDRA > 0) {
     for (int i = soil.NODGWL; i <= n; ++i) {

@@ -7,7 +7,7 @@ namespace vado {
 
 void CALCGWL(const PROFIL& profil, double T, NODES& nodes, SoilState& soil) {
   const int n = profil.NUMNOD;
-  const Arr<double, MACP>& h = nodes.H;
+  const auto h = nodes.H.upTo(n);
   nodes.GWL = 999.0;
   soil.NODGWL = n + 1;
   soil.FLPERCH = 0;

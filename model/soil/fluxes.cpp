@@ -12,15 +12,18 @@ void FLUXES(const PROFIL& profil, const METDAY& met, NODES& nodes, CLOCK& clock,
   if (swbotb == 1 || swbotb == 5 || swbotb == 7 || swbotb == 8) {
     soil.QBOT = (bal.VOLACT - soil.VOLM1) / dt + clock.QTOP + soil.TRARAT + soil.QDRTOT - soil.QCRACK;
   }
-  nodes.Q[n + 1] = soil.QBOT;
-  bal.INQ[n + 1] += soil.QBOT * dt;
+  const auto q = nodes.Q.upTo(n + 1), inq = bal.INQ.upTo(n + 1);
+  const auto theta = nodes.THETA.upTo(n), thetm1 = nodes.THETM1.upTo(n), dthim = soil.DTHIM.upTo(n);
+  const auto qrot = nodes.QROT.upTo(n), qcrin = soil.QCRIN.upTo(n);
+  const auto dz = profil.DZ.upTo(n);
+  q[n + 1] = soil.QBOT;
+  inq[n + 1] += soil.QBOT * dt;
   for (int i = n; i >= 1; --i) {
+    const double* levels = soil.dra.QDRAIN.column(i);
     double drain = 0.0;
-    for (int l = 1; l <= MAXLEV; ++l) drain += soil.dra.QDRAIN(l, i);
-    nodes.Q[i] = nodes.Q[i + 1] -
-                 (nodes.THETA[i] - nodes.THETM1[i] + soil.DTHIM[i]) * profil.DZ[i] / dt -
-                 nodes.QROT[i] - drain + soil.QCRIN[i];
-    bal.INQ[i] += nodes.Q[i] * dt;
+    for (int l = 0; l < MAXLEV; ++l) drain += levels[l];
+    q[i] = q[i + 1] - (theta[i] - thetm1[i] + dthim[i]) * dz[i] / dt - qrot[i] - drain + qcrin[i];
+    inq[i] += q[i] * dt;
   }
   clock.QTOP = nodes.Q[1];
   // What the solved surface flux leaves for evaporation after the water

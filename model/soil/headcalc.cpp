@@ -1,6 +1,5 @@
 #include "soil/headcalc.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "soil/nodefun.h"
@@ -35,9 +34,13 @@ class HeadSolver {
         closed_(allClosed(profil, hyd)) {}
 
   void run() {
-    std::copy_n(H_.data(), n_, HM1_.data());
-    std::copy_n(THETA_.data(), n_, THETM1_.data());
-    std::copy_n(s_.FMOB.upTo(n_).data(), n_, FMOBM1_.data());
+    const auto fmob = s_.FMOB.upTo(n_);
+#pragma omp simd
+    for (int i = 1; i <= n_; ++i) {
+      HM1_[i] = H_[i];
+      THETM1_[i] = THETA_[i];
+      FMOBM1_[i] = fmob[i];
+    }
     sinks();
     for (;;) {
       assemble();
@@ -145,9 +148,12 @@ class HeadSolver {
 
   // Saves the iterate, solves into H and updates the nodes from the new heads.
   bool solve() {
-    std::copy_n(H_.data(), n_, HOLD_.data());
-    std::copy_n(THETA_.data(), n_, THETOLD_.data());
-    std::copy_n(CAPNOD_.data(), n_, CAPOLD_.data());
+#pragma omp simd
+    for (int i = 1; i <= n_; ++i) {
+      HOLD_[i] = H_[i];
+      THETOLD_[i] = THETA_[i];
+      CAPOLD_[i] = CAPNOD_[i];
+    }
     TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
     if (closed_) {

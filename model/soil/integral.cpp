@@ -39,7 +39,9 @@ void INTEGRAL(const PROFIL& profil, int SWDRA, const CLOCK& clock, const METDAY&
   const int n = profil.NUMNOD;
   const DRAFLX& dra = soil.dra;
   b.ITRA += soil.TRARAT * dt;
-  for (int i = 1; i <= n; ++i) b.INQROT[i] += nodes.QROT[i] * dt;
+  const auto inqrot = b.INQROT.upTo(n);
+  const auto qrot = nodes.QROT.upTo(n);
+  for (int i = 1; i <= n; ++i) inqrot[i] += qrot[i] * dt;
   b.IQDRA += (soil.QDRTOT + soil.QDRAR) * dt;
   for (int i = 1; i <= n; ++i) {
     for (int l = 1; l <= dra.NRLEVS; ++l) b.INQDRA(l, i) += dra.QDRAIN(l, i) * dt;

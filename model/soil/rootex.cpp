@@ -42,7 +42,7 @@ double salinityStress(const CROPSOIL& c, double CML, double THETA, double THSAT)
 void ROOTEX(NODES& nodes, const PROFIL& profil, const CROPSOIL& crop, const METDAY& met,
             const Arr<double, MAHO>& THSAT, int SWSOLU, double& TRARAT) {
   const int numnod = profil.NUMNOD;
-  for (int i = 1; i <= numnod; ++i) nodes.QROT[i] = 0;
+  std::fill_n(nodes.QROT.upTo(numnod).data(), numnod, 0.0);
   TRARAT = 0;
   const double RDNEG = crop.RDNEG;
   if (RDNEG > -0.001) return;

@@ -12,10 +12,12 @@ void WATCON(const PROFIL& profil, const NODES& nodes, double RAIFLX, double NIRD
                                     ((RAIFLX + NIRD) * soil.CRAREA - soil.QCRACK - soil.QDRAR) * DT);
   }
   soil.VOLM1 = soil.bal.VOLACT;
+  const int n = profil.NUMNOD;
+  const auto theta = nodes.THETA.upTo(n), dz = profil.DZ.upTo(n);
+  const auto fmob = soil.FMOB.upTo(n);
+  const auto layer = nodes.LAYER.upTo(n);
   double vol = 0.0;
-  for (int i = 1; i <= profil.NUMNOD; ++i) {
-    vol += (nodes.THETA[i] + (1.0 - soil.FMOB[i]) * profil.THETIM[nodes.LAYER[i]]) * profil.DZ[i];
-  }
+  for (int i = 1; i <= n; ++i) vol += (theta[i] + (1.0 - fmob[i]) * profil.THETIM[layer[i]]) * dz[i];
   soil.bal.VOLACT = vol;
 }
 
