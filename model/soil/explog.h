@@ -51,17 +51,22 @@ struct Reduced {
   return {k, r, (hi - r) + lo};
 }
 
-// exp(r) - 1 - r for |r| <= 0.45: the Taylor series to the 15th power, whose
-// remainder is below 1e-19.
+// exp(r) - 1 - r for |r| <= 0.45: r^2 times the Taylor series of
+// (exp(r) - 1 - r) / r^2 to its 13th power, whose remainder is below 1e-19.
+// Its three leading terms are summed one after the other, as the accuracy
+// needs; the small rest pairwise (Estrin's scheme, with r^2, r^4 and r^8), so
+// that the result waits for a few products instead of a dozen in a row.
 [[gnu::always_inline]] inline double expm1Tail(double r) {
-  constexpr double C[] = {1.0 / 1307674368000.0, 1.0 / 87178291200.0, 1.0 / 6227020800.0,
-                          1.0 / 479001600.0,     1.0 / 39916800.0,    1.0 / 3628800.0,
-                          1.0 / 362880.0,        1.0 / 40320.0,       1.0 / 5040.0,
-                          1.0 / 720.0,           1.0 / 120.0,         1.0 / 24.0,
-                          1.0 / 6.0,             0.5};
-  double q = C[0];
-  for (int j = 1; j < 14; ++j) q = C[j] + r * q;
-  return r * r * q;
+  constexpr double C5 = 1.0 / 120.0, C6 = 1.0 / 720.0, C7 = 1.0 / 5040.0, C8 = 1.0 / 40320.0,
+                   C9 = 1.0 / 362880.0, C10 = 1.0 / 3628800.0, C11 = 1.0 / 39916800.0,
+                   C12 = 1.0 / 479001600.0, C13 = 1.0 / 6227020800.0,
+                   C14 = 1.0 / 87178291200.0, C15 = 1.0 / 1307674368000.0;
+  const double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
+  const double a0 = (C5 + C6 * r) + (C7 + C8 * r) * r2;
+  const double a1 = (C9 + C10 * r) + (C11 + C12 * r) * r2;
+  const double a2 = (C13 + C14 * r) + C15 * r2;
+  const double rest = (a0 + a1 * r4) + a2 * r8;  // the terms from r^5 on, over r^5
+  return r2 * (0.5 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * rest)));
 }
 
 // (1 + e) 2^k for -1076 <= k <= 1077, in two factors so that neither leaves

@@ -23,9 +23,11 @@ void TRIDAG(int N, const Arr<double, MACP>& A, const Arr<double, MACP>& B,
   }
   // Elimination factors; every element used is written first, so the vector
   // is not cleared on each of the solver's many calls.
+  // The last solution element is carried in a variable, not read back from U.
   double g[MACP + 1];
   double p = b[1];
-  u[1] = f[1] / p;
+  double uj = f[1] / p;
+  u[1] = uj;
   for (int j = 2; j <= N; ++j) {
     g[j] = c[j - 1] / p;
     p = b[j] - a[j] * g[j];
@@ -33,9 +35,13 @@ void TRIDAG(int N, const Arr<double, MACP>& A, const Arr<double, MACP>& B,
       IERR = 110;
       return;
     }
-    u[j] = (f[j] - a[j] * u[j - 1]) / p;
+    uj = (f[j] - a[j] * uj) / p;
+    u[j] = uj;
   }
-  for (int j = N - 1; j >= 1; --j) u[j] -= g[j + 1] * u[j + 1];
+  for (int j = N - 1; j >= 1; --j) {
+    uj = u[j] - g[j + 1] * uj;
+    u[j] = uj;
+  }
 }
 
 }  // namespace vado
