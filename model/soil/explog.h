@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -12,10 +13,13 @@ namespace vado::explog {
 // tables, so that a loop over the nodes vectorises, and so that a node gives
 // the same bits whether it is evaluated alone or two or four at a time, on any
 // x86-64 processor (the system library picks its code by processor feature
-// and may differ in the last bit). The build compiles them without contracted
-// multiply-adds. Each is within one unit in the last place of the exact value
-// over its whole range, with the limits of the library functions at zero,
-// infinity and outside the domain (a NaN gives a NaN).
+// and may differ in the last bit). The build contracts no multiplication and
+// addition into one; the series take fused multiply-adds (std::fma) where
+// they are written, which round once on every processor: one instruction
+// where the processor has it, the library's exact routine elsewhere. Each
+// function is within one unit in the last place of the exact value over its
+// whole range, with the limits of the library functions at zero, infinity and
+// outside the domain (a NaN gives a NaN).
 
 namespace detail {
 
@@ -32,20 +36,21 @@ inline constexpr double SHIFT = 0x1.8p52;
 
 [[gnu::always_inline]] inline double fromBits(std::uint64_t u) { return std::bit_cast<double>(u); }
 [[gnu::always_inline]] inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+// a b + c, rounded once.
+[[gnu::always_inline]] inline double mad(double a, double b, double c) { return std::fma(a, b, c); }
 
 // 2^k for an integer-valued k with -1022 <= k <= 1023.
 [[gnu::always_inline]] inline double pow2(double k) { return fromBits(bits(k + (SHIFT + 1023.0)) << 52); }
 
 // x = k ln 2 + r + c with k an integer, |r| <= 0.35 and c the rounding error
-// of r (x clamped to +-746 first, beyond which exp has overflowed or
-// underflowed anyway).
+// of r, for |x| below 2^50 (beyond, the callers select their limit; the
+// reduction then gives some number, without a fault).
 struct Reduced {
   double k, r, c;
 };
 [[gnu::always_inline]] inline Reduced reduce(double x) {
-  const double xc = x > 746.0 ? 746.0 : (x < -746.0 ? -746.0 : x);
-  const double k = (xc * LOG2E + SHIFT) - SHIFT;
-  const double hi = xc - k * LN2HI;  // exact
+  const double k = (x * LOG2E + SHIFT) - SHIFT;
+  const double hi = x - k * LN2HI;  // exact
   const double lo = -k * LN2LO;
   const double r = hi + lo;
   return {k, r, (hi - r) + lo};
@@ -62,11 +67,11 @@ struct Reduced {
                    C12 = 1.0 / 479001600.0, C13 = 1.0 / 6227020800.0,
                    C14 = 1.0 / 87178291200.0, C15 = 1.0 / 1307674368000.0;
   const double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
-  const double a0 = (C5 + C6 * r) + (C7 + C8 * r) * r2;
-  const double a1 = (C9 + C10 * r) + (C11 + C12 * r) * r2;
-  const double a2 = (C13 + C14 * r) + C15 * r2;
-  const double rest = (a0 + a1 * r4) + a2 * r8;  // the terms from r^5 on, over r^5
-  return r2 * (0.5 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * rest)));
+  const double a0 = mad(mad(C8, r, C7), r2, mad(C6, r, C5));
+  const double a1 = mad(mad(C12, r, C11), r2, mad(C10, r, C9));
+  const double a2 = mad(C15, r2, mad(C14, r, C13));
+  const double rest = mad(a2, r8, mad(a1, r4, a0));  // the terms from r^5 on, over r^5
+  return r2 * mad(r, mad(r, mad(r, rest, 1.0 / 24.0), 1.0 / 6.0), 0.5);
 }
 
 // (1 + e) 2^k for -1076 <= k <= 1077, in two factors so that neither leaves
@@ -78,10 +83,13 @@ struct Reduced {
 
 }  // namespace detail
 
-// e^x.
+// e^x. Above 709.79 it has overflowed, below -745.2 it rounds to 0; in
+// between, the two factors of `scale` take it to infinity or into the
+// subnormal range.
 [[gnu::always_inline]] inline double exp(double x) {
   const detail::Reduced d = detail::reduce(x);
-  return detail::scale(1.0 + (d.r + (detail::expm1Tail(d.r) + d.c)), d.k);
+  const double y = detail::scale(1.0 + (d.r + (detail::expm1Tail(d.r) + d.c)), d.k);
+  return x > 709.79 ? detail::INF : (x < -745.2 ? 0.0 : y);
 }
 
 // e^x - 1, without the cancellation of exp(x) - 1 near 0.
@@ -109,7 +117,8 @@ struct Reduced {
   const double near = sum + ((err + t * tail) - (large ? 1.0 : 0.0));
   const double far = scale(1.0 + e, d.k) - 1.0;
   const double y = d.k == 0.0 ? e : (kc == d.k ? near : far);
-  return x != x ? x : y;
+  // Below -40, e^x - 1 is -1 to all digits.
+  return x > 709.79 ? INF : (x < -40.0 ? -1.0 : y);
 }
 
 namespace detail {
@@ -140,8 +149,8 @@ namespace detail {
                    LG3 = 2.857142874366239149e-01, LG4 = 2.222219843214978396e-01,
                    LG5 = 1.818357216161805012e-01, LG6 = 1.531383769920937332e-01,
                    LG7 = 1.479819860511658591e-01;
-  const double t1 = w * (LG2 + w * (LG4 + w * LG6));
-  const double t2 = z * (LG1 + w * (LG3 + w * (LG5 + w * LG7)));
+  const double t1 = w * mad(w, mad(w, LG6, LG4), LG2);
+  const double t2 = z * mad(w, mad(w, mad(w, LG7, LG5), LG3), LG1);
   const double R = t2 + t1;
   const double hfsq = 0.5 * f * f;
   const double y = k * LN2HI - ((hfsq - (s * (hfsq + R) + (k * LN2LO + c))) - f);

@@ -20,7 +20,7 @@ namespace {
 // been written first.
 
 // With x = alpha |h|: x, x^n and the relative saturation (1 + x^n)^-m.
-[[gnu::always_inline]] inline void saturations(int count, const double* __restrict n,
+[[gnu::always_inline]] inline void saturationsOf(int count, const double* __restrict n,
                                                const double* __restrict m,
                                                const double* __restrict h,
                                                const double* __restrict alpha,
@@ -36,7 +36,7 @@ namespace {
 // Water content, saturated from -0.01 cm up, and the capacity
 // |n m alpha (ths - thr) x^(n-1) / (1 + x^n)^(m+1)|, 1.0E-7 at saturation and
 // at least that above -1 cm.
-[[gnu::always_inline]] inline void thetaCapacities(int count, const double* __restrict n,
+[[gnu::always_inline]] inline void thetaCapacitiesOf(int count, const double* __restrict n,
                                                    const double* __restrict m,
                                                    const double* __restrict h,
                                                    const double* __restrict alpha,
@@ -45,7 +45,7 @@ namespace {
                                                    double* __restrict theta,
                                                    double* __restrict cap) {
   double x[MACP], xn[MACP], se[MACP];
-  saturations(count, n, m, h, alpha, x, xn, se);
+  saturationsOf(count, n, m, h, alpha, x, xn, se);
   for (int j = 0; j < count; ++j) {
     const double dth = ths[j] - thr[j];
     const double wet = thr[j] + dth * se[j];
@@ -60,7 +60,7 @@ namespace {
 // saturations se between 0.001 and 0.99; the difference from 1 is formed by
 // expm1 and log1p, without the cancellation that makes it inexact on the dry
 // side.
-[[gnu::always_inline]] inline void middleConductivities(int count, const double* __restrict ks,
+[[gnu::always_inline]] inline void middleConductivitiesOf(int count, const double* __restrict ks,
                                                         const double* __restrict lambda,
                                                         const double* __restrict m,
                                                         const double* __restrict se,
@@ -71,6 +71,30 @@ namespace {
   for (int j = 0; j < count; ++j) f[j] = explog::log1p(-f[j]);
   for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
   for (int j = 0; j < count; ++j) k[j] = ks[j] * explog::exp(lambda[j] * lse[j]) * (f[j] * f[j]);
+}
+
+// The functions above run compiled once for every x86-64 processor (two
+// nodes at a time) and once for processors with AVX2 and FMA (four at a
+// time, one instruction for each fused multiply-add); both give the same
+// bits. run<F>(path, ...) takes the compilation for `path` if the processor
+// has it, fastest() the best it has.
+bool useAvx2(NodePath path) { return path == NodePath::AVX2 && pathAvailable(path); }
+
+template <auto F, class... Args>
+void onBase(Args... args) {
+  F(args...);
+}
+template <auto F, class... Args>
+[[gnu::target("avx2,fma")]] void onAvx2(Args... args) {
+  F(args...);
+}
+template <auto F, class... Args>
+void run(NodePath path, Args... args) {
+  if (useAvx2(path)) {
+    onAvx2<F>(args...);
+  } else {
+    onBase<F>(args...);
+  }
 }
 
 bool middleRange(double se) { return !(se > 0.99) && !(se < 0.001); }
@@ -87,7 +111,7 @@ double lambdaOf(const HYDPAR& hyd, int L) { return hyd.COFGEN(5, L) / hyd.COFGEN
 // Retention curve of the closed form with the given parameters.
 double closedTheta(double h, double thr, double ths, double alpha, double n, double m) {
   double theta, cap;
-  thetaCapacities(1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap);
+  run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap);
   return theta;
 }
 
@@ -164,7 +188,7 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
     double alpha = nodes.ALFAMG[i];
     if (profil.SWMOBI != 1) {
       double theta, c;
-      thetaCapacities(1, &n, &m, &h, &alpha, &nodes.THETAR[i], &nodes.THETAS[i], &theta, &c);
+      run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &nodes.THETAR[i], &nodes.THETAS[i], &theta, &c);
       return c;
     }
     // Numerical derivative that includes the change of the mobile fraction;
@@ -205,19 +229,19 @@ void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& 
     return;
   }
   const double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
-  thetaCapacities(1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i], &nodes.THETAS[i],
-                  &nodes.THETA[i], &capacity);
+  run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i],
+                         &nodes.THETAS[i], &nodes.THETA[i], &capacity);
 }
 
 double closedSaturation(double h, double alpha, double n, double m) {
   double x, xn, se;
-  saturations(1, &n, &m, &h, &alpha, &x, &xn, &se);
+  run<saturationsOf>(fastestPath(), 1, &n, &m, &h, &alpha, &x, &xn, &se);
   return se;
 }
 
 double closedConductivity(double se, double ks, double lambda, double m) {
   double k;
-  middleConductivities(1, &ks, &lambda, &m, &se, &k);
+  run<middleConductivitiesOf>(fastestPath(), 1, &ks, &lambda, &m, &se, &k);
   return k;
 }
 
@@ -225,10 +249,8 @@ namespace {
 
 // The column functions gather the nodes that need the closed form's powers
 // into work vectors, whose length they round up to whole groups of four by
-// repeating the last node, evaluate them there, and put the results back.
-// The evaluation is compiled once for every x86-64 processor, two nodes at a
-// time, and once for processors with AVX2, four at a time; both give the bits
-// of the one-node functions.
+// repeating the last node, evaluate them there as the one-node functions do,
+// and put the results back.
 constexpr int GROUP = 4;
 
 // The length of `count` values rounded up to whole groups, the last value of
@@ -248,26 +270,12 @@ struct Unsaturated {
   double thr[MACP + GROUP], ths[MACP + GROUP], theta[MACP + GROUP], cap[MACP + GROUP];
 };
 
-void thetaCapacityOf(Unsaturated& u, int count) {
-  thetaCapacities(count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap);
-}
-[[gnu::target("avx2")]] void thetaCapacityOfAvx2(Unsaturated& u, int count) {
-  thetaCapacities(count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap);
-}
-
 // Nodes in the middle range of relative saturation.
 struct Middle {
   int count = 0;
   int node[MACP];
   double ks[MACP + GROUP], lambda[MACP + GROUP], m[MACP + GROUP], se[MACP + GROUP], k[MACP + GROUP];
 };
-
-void conductivityOf(Middle& g, int count) { middleConductivities(count, g.ks, g.lambda, g.m, g.se, g.k); }
-[[gnu::target("avx2")]] void conductivityOfAvx2(Middle& g, int count) {
-  middleConductivities(count, g.ks, g.lambda, g.m, g.se, g.k);
-}
-
-bool useAvx2(NodePath path) { return path == NodePath::AVX2 && pathAvailable(path); }
 
 // The coefficients of every layer at hand, for the gathering loops.
 struct Layers {
@@ -290,7 +298,7 @@ bool pathAvailable(NodePath path) {
   if (path == NodePath::BASE) return true;
   static const bool avx2 = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
+    return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("fma") != 0;
   }();
   return avx2;
 }
@@ -319,11 +327,7 @@ void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPN
   }
   if (u.count == 0) return;
   const int count = padded(u.count, u.n, u.m, u.h, u.alpha, u.thr, u.ths);
-  if (useAvx2(path)) {
-    thetaCapacityOfAvx2(u, count);
-  } else {
-    thetaCapacityOf(u, count);
-  }
+  run<thetaCapacitiesOf>(path, count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap);
   for (int k = 0; k < u.count; ++k) {
     THETA[u.node[k]] = u.theta[k];
     CAP[u.node[k]] = u.cap[k];
@@ -352,11 +356,7 @@ void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& K
   }
   if (g.count == 0) return;
   const int count = padded(g.count, g.ks, g.lambda, g.m, g.se);
-  if (useAvx2(path)) {
-    conductivityOfAvx2(g, count);
-  } else {
-    conductivityOf(g, count);
-  }
+  run<middleConductivitiesOf>(path, count, g.ks, g.lambda, g.m, g.se, g.k);
   for (int k = 0; k < g.count; ++k) K[g.node[k]] = g.k[k];
 }
 

@@ -42,8 +42,8 @@ double closedSaturation(double h, double alpha, double n, double m);
 double closedConductivity(double se, double ks, double lambda, double m);
 
 // How many nodes the column functions below evaluate at a time: two on every
-// x86-64 processor (BASE), four on one with AVX2 (AVX2). Both give the same
-// bits, those of the one-node functions.
+// x86-64 processor (BASE), four on one with AVX2 and its fused multiply-add
+// (AVX2). Both give the same bits, those of the one-node functions.
 enum class NodePath { BASE, AVX2 };
 bool pathAvailable(NodePath path);
 NodePath fastestPath();
