@@ -157,7 +157,7 @@ class HeadSolver {
     TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
     if (closed_) {
-      THEDMCNODES(n_, nd_, hyd_, s_.CAPNOD);
+      THEDMCNODES(n_, nd_, hyd_, s_.CAPNOD, s_.head.logs);
       return true;
     }
     for (int i = 1; i <= n_; ++i) {
@@ -269,7 +269,7 @@ class HeadSolver {
     // Conductivities of the next step, arithmetic means between the nodes;
     // KMEAN(1) is the top boundary's.
     if (closed_) {
-      HCONODES(n_, nd_, hyd_, s_.KNODE);
+      HCONODES(n_, nd_, hyd_, s_.head.logs, s_.KNODE);
     } else {
       for (int i = 1; i <= n_; ++i) KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
     }

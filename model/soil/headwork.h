@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runcontrol/farray.h"
+#include "soil/nodefun.h"
 
 namespace vado {
 
@@ -17,6 +18,7 @@ struct HEADWORK {
   Arr<double, MACP> DTHIMP;  // DTHIM before its latest update
   Arr<double, MACP> FMOBM1;  // mobile fractions at the start of the step
   Arr<double, MACP> SINK;    // net sink of each node in the step
+  CLOSEDLOGS logs;           // the closed form's terms at the latest iterate
 };
 
 }  // namespace vado

@@ -19,23 +19,26 @@ namespace {
 // every loop vectorises. Every element of a work vector that is read has
 // been written first.
 
-// With x = alpha |h|: x, x^n and the relative saturation (1 + x^n)^-m.
+// With x = alpha |h|: x, log x^n, x^n, log(1 + x^n) and the relative
+// saturation (1 + x^n)^-m.
 [[gnu::always_inline]] inline void saturationsOf(int count, const double* __restrict n,
                                                const double* __restrict m,
                                                const double* __restrict h,
                                                const double* __restrict alpha,
-                                               double* __restrict x, double* __restrict xn,
+                                               double* __restrict x, double* __restrict lxn,
+                                               double* __restrict xn, double* __restrict l1,
                                                double* __restrict se) {
   for (int j = 0; j < count; ++j) x[j] = std::fabs(alpha[j] * h[j]);
-  for (int j = 0; j < count; ++j) xn[j] = n[j] * explog::log(x[j]);
-  for (int j = 0; j < count; ++j) xn[j] = explog::exp(xn[j]);
-  for (int j = 0; j < count; ++j) se[j] = explog::log1p(xn[j]);
-  for (int j = 0; j < count; ++j) se[j] = explog::exp(-m[j] * se[j]);
+  for (int j = 0; j < count; ++j) lxn[j] = n[j] * explog::log(x[j]);
+  for (int j = 0; j < count; ++j) xn[j] = explog::exp(lxn[j]);
+  for (int j = 0; j < count; ++j) l1[j] = explog::log1p(xn[j]);
+  for (int j = 0; j < count; ++j) se[j] = explog::exp(-m[j] * l1[j]);
 }
 
 // Water content, saturated from -0.01 cm up, and the capacity
 // |n m alpha (ths - thr) x^(n-1) / (1 + x^n)^(m+1)|, 1.0E-7 at saturation and
-// at least that above -1 cm.
+// at least that above -1 cm; also the logarithmic terms, which the
+// conductivity at the same state takes again.
 [[gnu::always_inline]] inline void thetaCapacitiesOf(int count, const double* __restrict n,
                                                    const double* __restrict m,
                                                    const double* __restrict h,
@@ -43,9 +46,12 @@ namespace {
                                                    const double* __restrict thr,
                                                    const double* __restrict ths,
                                                    double* __restrict theta,
-                                                   double* __restrict cap) {
-  double x[MACP], xn[MACP], se[MACP];
-  saturationsOf(count, n, m, h, alpha, x, xn, se);
+                                                   double* __restrict cap,
+                                                   double* __restrict xn,
+                                                   double* __restrict lxn,
+                                                   double* __restrict l1) {
+  double x[MACP], se[MACP];
+  saturationsOf(count, n, m, h, alpha, x, lxn, xn, l1, se);
   for (int j = 0; j < count; ++j) {
     const double dth = ths[j] - thr[j];
     const double wet = thr[j] + dth * se[j];
@@ -71,6 +77,24 @@ namespace {
   for (int j = 0; j < count; ++j) f[j] = explog::log1p(-f[j]);
   for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
   for (int j = 0; j < count; ++j) k[j] = ks[j] * explog::exp(lambda[j] * lse[j]) * (f[j] * f[j]);
+}
+
+// The same conductivity from the logarithmic terms of the head at which the
+// water content was taken, with log Se = -m log(1 + x^n) and
+// log(1 - Se^(1/m)) = log(x^n / (1 + x^n)): below x^n = 1 a difference of
+// logarithms of opposite sign, above it log1p of -1 / (1 + x^n). Two
+// logarithms or exponentials fewer, the same function to round-off.
+[[gnu::always_inline]] inline void middleConductivitiesFromLogsOf(
+    int count, const double* __restrict ks, const double* __restrict lambda,
+    const double* __restrict m, const double* __restrict xn, const double* __restrict lxn,
+    const double* __restrict l1, double* __restrict k) {
+  double f[MACP];
+  for (int j = 0; j < count; ++j) f[j] = explog::log1p(-1.0 / (1.0 + xn[j]));
+  for (int j = 0; j < count; ++j) f[j] = xn[j] < 1.0 ? lxn[j] - l1[j] : f[j];
+  for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
+  for (int j = 0; j < count; ++j) {
+    k[j] = ks[j] * explog::exp(lambda[j] * (-m[j] * l1[j])) * (f[j] * f[j]);
+  }
 }
 
 // The functions above run compiled once for every x86-64 processor (two
@@ -110,8 +134,9 @@ double lambdaOf(const HYDPAR& hyd, int L) { return hyd.COFGEN(5, L) / hyd.COFGEN
 
 // Retention curve of the closed form with the given parameters.
 double closedTheta(double h, double thr, double ths, double alpha, double n, double m) {
-  double theta, cap;
-  run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap);
+  double theta, cap, xn, lxn, l1;
+  run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap, &xn, &lxn,
+                         &l1);
   return theta;
 }
 
@@ -187,8 +212,9 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
     double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
     double alpha = nodes.ALFAMG[i];
     if (profil.SWMOBI != 1) {
-      double theta, c;
-      run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &nodes.THETAR[i], &nodes.THETAS[i], &theta, &c);
+      double theta, c, xn, lxn, l1;
+      run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &nodes.THETAR[i],
+                             &nodes.THETAS[i], &theta, &c, &xn, &lxn, &l1);
       return c;
     }
     // Numerical derivative that includes the change of the mobile fraction;
@@ -229,13 +255,14 @@ void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& 
     return;
   }
   const double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
+  double xn, lxn, l1;
   run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i],
-                         &nodes.THETAS[i], &nodes.THETA[i], &capacity);
+                         &nodes.THETAS[i], &nodes.THETA[i], &capacity, &xn, &lxn, &l1);
 }
 
 double closedSaturation(double h, double alpha, double n, double m) {
-  double x, xn, se;
-  run<saturationsOf>(fastestPath(), 1, &n, &m, &h, &alpha, &x, &xn, &se);
+  double x, lxn, xn, l1, se;
+  run<saturationsOf>(fastestPath(), 1, &n, &m, &h, &alpha, &x, &lxn, &xn, &l1, &se);
   return se;
 }
 
@@ -268,13 +295,15 @@ struct Unsaturated {
   int node[MACP];
   double n[MACP + GROUP], m[MACP + GROUP], h[MACP + GROUP], alpha[MACP + GROUP];
   double thr[MACP + GROUP], ths[MACP + GROUP], theta[MACP + GROUP], cap[MACP + GROUP];
+  double xn[MACP + GROUP], lxn[MACP + GROUP], l1[MACP + GROUP];
 };
 
 // Nodes in the middle range of relative saturation.
 struct Middle {
   int count = 0;
   int node[MACP];
-  double ks[MACP + GROUP], lambda[MACP + GROUP], m[MACP + GROUP], se[MACP + GROUP], k[MACP + GROUP];
+  double ks[MACP + GROUP], lambda[MACP + GROUP], m[MACP + GROUP];
+  double xn[MACP + GROUP], lxn[MACP + GROUP], l1[MACP + GROUP], k[MACP + GROUP];
 };
 
 // The coefficients of every layer at hand, for the gathering loops.
@@ -305,17 +334,21 @@ bool pathAvailable(NodePath path) {
 
 NodePath fastestPath() { return pathAvailable(NodePath::AVX2) ? NodePath::AVX2 : NodePath::BASE; }
 
-void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD, NodePath path) {
+void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD, CLOSEDLOGS& logs,
+                 NodePath path) {
   const auto H = nodes.H.upTo(n), ALFAMG = nodes.ALFAMG.upTo(n), THETAR = nodes.THETAR.upTo(n);
   const auto THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n), CAP = CAPNOD.upTo(n);
+  const auto XN = logs.XN.upTo(n), LXN = logs.LXN.upTo(n), L1 = logs.L1.upTo(n);
   const auto LAYER = nodes.LAYER.upTo(n);
   const Layers layers(hyd);
   Unsaturated u;
   for (int i = 1; i <= n; ++i) {
-    // A saturated node has theta_s and the smallest capacity.
-    THETA[i] = THETAS[i];
-    CAP[i] = 1.0e-7;
-    if (H[i] > -1.0e-8) continue;
+    if (H[i] > -1.0e-8) {
+      // A saturated node has theta_s and the smallest capacity.
+      THETA[i] = THETAS[i];
+      CAP[i] = 1.0e-7;
+      continue;
+    }
     const int k = u.count++;
     u.node[k] = i;
     u.n[k] = layers.n[LAYER[i]];
@@ -327,15 +360,22 @@ void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPN
   }
   if (u.count == 0) return;
   const int count = padded(u.count, u.n, u.m, u.h, u.alpha, u.thr, u.ths);
-  run<thetaCapacitiesOf>(path, count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap);
+  run<thetaCapacitiesOf>(path, count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap, u.xn,
+                         u.lxn, u.l1);
   for (int k = 0; k < u.count; ++k) {
-    THETA[u.node[k]] = u.theta[k];
-    CAP[u.node[k]] = u.cap[k];
+    const int i = u.node[k];
+    THETA[i] = u.theta[k];
+    CAP[i] = u.cap[k];
+    XN[i] = u.xn[k];
+    LXN[i] = u.lxn[k];
+    L1[i] = u.l1[k];
   }
 }
 
-void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& KNODE, NodePath path) {
+void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, const CLOSEDLOGS& logs,
+              Arr<double, MACP>& KNODE, NodePath path) {
   const auto THETA = nodes.THETA.upTo(n), THETAR = nodes.THETAR.upTo(n), THETAS = nodes.THETAS.upTo(n);
+  const auto XN = logs.XN.upTo(n), LXN = logs.LXN.upTo(n), L1 = logs.L1.upTo(n);
   const auto LAYER = nodes.LAYER.upTo(n);
   const auto K = KNODE.upTo(n);
   const Layers layers(hyd);
@@ -352,11 +392,13 @@ void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& K
     g.ks[k] = layers.ks[L];
     g.lambda[k] = layers.lambda[L];
     g.m[k] = layers.m[L];
-    g.se[k] = se;
+    g.xn[k] = XN[i];
+    g.lxn[k] = LXN[i];
+    g.l1[k] = L1[i];
   }
   if (g.count == 0) return;
-  const int count = padded(g.count, g.ks, g.lambda, g.m, g.se);
-  run<middleConductivitiesOf>(path, count, g.ks, g.lambda, g.m, g.se, g.k);
+  const int count = padded(g.count, g.ks, g.lambda, g.m, g.xn, g.lxn, g.l1);
+  run<middleConductivitiesFromLogsOf>(path, count, g.ks, g.lambda, g.m, g.xn, g.lxn, g.l1, g.k);
   for (int k = 0; k < g.count; ++k) K[g.node[k]] = g.k[k];
 }
 

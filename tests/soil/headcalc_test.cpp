@@ -270,12 +270,13 @@ TEST(Headcalc, WithoutConvergenceTestTwoSolves) {
   EXPECT_EQ(once.clock.NUMBIT, 1);
   EXPECT_EQ(once.clock.DT, 0.2);
   for (int i = 1; i <= 30; ++i) EXPECT_EQ(once.nodes.H[i], secondSolve.firstH[i]) << i;
-  // On acceptance the conductivities of the new water contents, and their
+  // On acceptance the conductivities of the new water contents (taken from
+  // the logarithms of their heads, so equal to round-off), and their
   // arithmetic means between the nodes.
   for (int i = 2; i <= 30; ++i) {
     double ki = HCONODE(i, once.nodes.THETA[i], once.nodes, once.hyd, 0, once.soil.FMOB);
-    EXPECT_EQ(once.soil.KNODE[i], ki);
-    EXPECT_EQ(once.soil.KMEAN[i], (once.soil.KNODE[i - 1] + ki) / 2);
+    EXPECT_NEAR(once.soil.KNODE[i], ki, 1e-13 * ki);
+    EXPECT_EQ(once.soil.KMEAN[i], (once.soil.KNODE[i - 1] + once.soil.KNODE[i]) / 2);
   }
   EXPECT_EQ(once.soil.KMEAN[31], once.soil.KNODE[30]);
 }

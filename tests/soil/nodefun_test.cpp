@@ -225,11 +225,13 @@ TEST_F(ClosedForm, ConductivityKeepsItsDigitsOnTheDrySide) {
   }
 }
 
-// The column functions give the bits of the node functions at every node,
-// whichever path the processor offers: two layers, nodes with coefficients of
-// their own (as hysteresis gives them), heads on both sides of every cut-off,
-// and a number of nodes that leaves a remainder after whole groups of four.
-TEST(ColumnFunctions, EveryPathGivesTheBitsOfTheNodeFunctions) {
+// The column functions give the water contents and capacities of the node
+// functions to the bit, and their conductivity to round-off (it is evaluated
+// from the logarithms of the heads), at every node; the paths the processor
+// offers give the same bits. Two layers, nodes with coefficients of their own
+// (as hysteresis gives them), heads on both sides of every cut-off, and a
+// number of nodes that leaves a remainder after whole groups of four.
+TEST(ColumnFunctions, EveryPathGivesTheNodeFunctions) {
   HYDPAR hyd;
   readLayer(hyd, 1, closedForm());
   readLayer(hyd, 2, closedForm(0.05, 0.45, 5.0, 0.008, -1.5, 2.6));
@@ -257,16 +259,22 @@ TEST(ColumnFunctions, EveryPathGivesTheBitsOfTheNodeFunctions) {
     ASSERT_EQ(cap1[i], DMCNODE(i, nodes.H[i], nodes, hyd, profil, fmslop)) << i;
     k1[i] = HCONODE(i, single.THETA[i], single, hyd, 0, fmob);
   }
+  Arr<double, MACP> firstK;
+  bool one = false;
   for (NodePath path : {NodePath::BASE, NodePath::AVX2}) {
     if (!pathAvailable(path)) continue;
     NODES column = nodes;
     Arr<double, MACP> cap, k;
-    THEDMCNODES(n, column, hyd, cap, path);
-    HCONODES(n, column, hyd, k, path);
+    CLOSEDLOGS logs;
+    THEDMCNODES(n, column, hyd, cap, logs, path);
+    HCONODES(n, column, hyd, logs, k, path);
     for (int i = 1; i <= n; ++i) {
       EXPECT_EQ(column.THETA[i], single.THETA[i]) << i;
       EXPECT_EQ(cap[i], cap1[i]) << i;
-      EXPECT_EQ(k[i], k1[i]) << i;
+      EXPECT_NEAR(k[i], k1[i], 1e-13 * k1[i]) << i;
+      if (one) EXPECT_EQ(k[i], firstK[i]) << i;
     }
+    firstK = k;
+    one = true;
   }
 }
