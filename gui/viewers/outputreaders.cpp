@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "shell/dialogs.h"
 #include "shell/keyobject.h"
@@ -12,12 +14,21 @@ namespace vadogui {
 
 namespace {
 
+// The single-precision value of a number in a file: one beyond what single
+// precision holds does not convert, as a number beyond double precision does
+// not, instead of becoming an infinity that no graph can place.
+float Single(const QString& text) {
+  const double v = StrToFloat(text);
+  if (std::fabs(v) > std::numeric_limits<float>::max()) {
+    throw ConvertError(("'" + text + "' is not a valid floating point value").toStdString());
+  }
+  return static_cast<float>(v);
+}
+
 // The value of the file field that starts in column `first` (from 1) and is
 // `width` columns wide; a short line gives a short or empty field, which does
 // not convert.
-float Field(const QString& line, int first, int width) {
-  return static_cast<float>(StrToFloat(line.mid(first - 1, width)));
-}
+float Field(const QString& line, int first, int width) { return Single(line.mid(first - 1, width)); }
 
 // The date of a model output row: day in columns 2-3, month 5-6, year 8-11.
 // An impossible date gives an invalid QDate, which no period contains.
@@ -216,13 +227,13 @@ TMeteoObject::TMeteoObject(const TKeyObject& Key, const QDate& StartDate, const 
     };
     float tSum = 0, rainSum = 0, etSum = 0;
     filler.ReadFile(name, StartDate, EndDate, split, [&](const QString&, int s, int r) {
-      Radiation[s][r] = float(StrToFloat(items[4]));
-      TMin[s][r] = float(StrToFloat(items[5]));
-      TMax[s][r] = float(StrToFloat(items[6]));
-      VapourPressure[s][r] = float(StrToFloat(items[7]));
-      Wind[s][r] = float(StrToFloat(items[8]));
-      Rain[s][r] = float(StrToFloat(items[9]));
-      ETRef[s][r] = float(StrToFloat(items[10]));
+      Radiation[s][r] = Single(items[4]);
+      TMin[s][r] = Single(items[5]);
+      TMax[s][r] = Single(items[6]);
+      VapourPressure[s][r] = Single(items[7]);
+      Wind[s][r] = Single(items[8]);
+      Rain[s][r] = Single(items[9]);
+      ETRef[s][r] = Single(items[10]);
       tSum += (TMin[s][r] + TMax[s][r]) / 2;
       rainSum += Rain[s][r];
       etSum += ETRef[s][r];

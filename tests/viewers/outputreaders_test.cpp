@@ -237,8 +237,13 @@ TEST(BalanceReaders, AFieldThatDoesNotConvertEndsTheReading) {
   dir.write("A.WBA", WbaHeader + bad);
   test::ScriptedDialogs d;
   EXPECT_THROW(TWBAObject(ThreeYearKey(dir.folder()), QDate(2001, 1, 1), QDate(2001, 3, 31)), ConvertError);
-  // A line cut short does not convert either.
+  // A line cut short does not convert either, nor a number beyond single
+  // precision, which would be an infinity on the graph.
   dir.write("A.WBA", WbaHeader + WbaRow(10, 1, 2001, 1.0).substr(0, 60) + "\n");
+  EXPECT_THROW(TWBAObject(ThreeYearKey(dir.folder()), QDate(2001, 1, 1), QDate(2001, 3, 31)), ConvertError);
+  std::string huge = WbaRow(10, 1, 2001, 1.0);
+  huge.replace(15, 7, "  1E+39");
+  dir.write("A.WBA", WbaHeader + huge);
   EXPECT_THROW(TWBAObject(ThreeYearKey(dir.folder()), QDate(2001, 1, 1), QDate(2001, 3, 31)), ConvertError);
 }
 
