@@ -55,18 +55,21 @@ constexpr Bound BOUNDS[7] = {
 };
 
 void checkBounds(int logf, const std::string& filnam, int year, const WeatherRecord& rec) {
-  const std::string where = "line " + std::to_string(rec.line) + ", " + dateText(rec.DD, rec.MM, year) + ": ";
+  // Named only for a refusal: the check runs on every line of every year.
+  auto where = [&] {
+    return "line " + std::to_string(rec.line) + ", " + dateText(rec.DD, rec.MM, year) + ": ";
+  };
   for (int k = 0; k < 7; ++k) {
     const double v = rec.value[k];
     if (v < MISSING || (k == 0 && v > 99999.0)) continue;
     if (!(v >= BOUNDS[k].lower && v <= BOUNDS[k].upper)) {
-      refuseInput(logf, filnam, where + BOUNDS[k].name + " =" + fmtD(v, 10, 4) + " lies outside " +
+      refuseInput(logf, filnam, where() + BOUNDS[k].name + " =" + fmtD(v, 10, 4) + " lies outside " +
                                     fmtD(BOUNDS[k].lower, 10, 4) + " .. " + fmtD(BOUNDS[k].upper, 10, 4));
     }
   }
   const double tmin = rec.value[1], tmax = rec.value[2];
   if (tmin >= MISSING && tmax >= MISSING && tmin > tmax) {
-    refuseInput(logf, filnam, where + "minimum temperature =" + fmtD(tmin, 10, 4) + " above maximum temperature =" +
+    refuseInput(logf, filnam, where() + "minimum temperature =" + fmtD(tmin, 10, 4) + " above maximum temperature =" +
                                   fmtD(tmax, 10, 4));
   }
 }

@@ -33,7 +33,10 @@ class HeadSolver {
         SINK_(soil.head.SINK.upTo(n_)),
         closed_(allClosed(profil, hyd)) {}
 
-  void run() {
+  // Compiled for every x86-64 processor and once more for processors with
+  // AVX2, whose loops over the nodes take four at a time; both give the same
+  // bits. The steps of the method are inlined into both.
+  [[gnu::target_clones("avx2", "default")]] void run() {
     const auto fmob = s_.FMOB.upTo(n_);
 #pragma omp simd
     for (int i = 1; i <= n_; ++i) {
@@ -64,7 +67,7 @@ class HeadSolver {
   // Net sink of every node, which stays the same through the step: root
   // uptake and drainage of all five levels, less the infiltration from the
   // cracks.
-  void sinks() {
+  [[gnu::always_inline]] void sinks() {
     for (int i = 1; i <= n_; ++i) {
       const double* drain = s_.dra.QDRAIN.column(i);
       double s = nd_.QROT[i] - s_.QCRIN[i];
@@ -121,7 +124,7 @@ class HeadSolver {
     return THETM1_[i] - THETA_[i] - DTHIM_[i] + CAPNOD_[i] * H_[i];
   }
 
-  void assemble() {
+  [[gnu::always_inline]] void assemble() {
     clk_.NUMBIT = 1;
     const double dt = clk_.DT;
     // The rows between the top and the bottom, all alike.
@@ -147,7 +150,7 @@ class HeadSolver {
   }
 
   // Saves the iterate, solves into H and updates the nodes from the new heads.
-  bool solve() {
+  [[gnu::always_inline]] bool solve() {
 #pragma omp simd
     for (int i = 1; i <= n_; ++i) {
       HOLD_[i] = H_[i];
@@ -177,7 +180,7 @@ class HeadSolver {
   // The system for the next solve: the top row in full with the present top
   // condition, the other rows by the change of capacity and water content,
   // then the bottom row by option. Conductivities stay frozen.
-  void rebuild() {
+  [[gnu::always_inline]] void rebuild() {
     B_[1] = diagonal(1);
     F_[1] = storage(1) + fluxTerms(1);
 #pragma omp simd
@@ -209,7 +212,7 @@ class HeadSolver {
     }
   }
 
-  Outcome test() {
+  [[gnu::always_inline]] Outcome test() {
     if (p_.SWNUMS == 1) return ACCEPT;
     const bool topLow = H_[1] <= HEADTOP_TEST;
     for (int i = 1; i <= n_; ++i) {
@@ -259,7 +262,7 @@ class HeadSolver {
     top_(p_, hyd_, met_, nd_, clk_, s_);
   }
 
-  void accept() {
+  [[gnu::always_inline]] void accept() {
     if (s_.FLTOPHEAD == 1) {
       s_.bal.QTOPH = -KMEAN_[1] * ((s_.HSURF - H_[1]) / DISNOD_[1] + 1.0);
       clk_.QTOP = s_.bal.QTOPH;

@@ -306,17 +306,20 @@ struct Middle {
   double xn[MACP + GROUP], lxn[MACP + GROUP], l1[MACP + GROUP], k[MACP + GROUP];
 };
 
-// The coefficients of every layer at hand, for the gathering loops.
+// The coefficients of the layers of nodes 1..n at hand, for the gathering loops.
 struct Layers {
   double n[MAHO + 1], m[MAHO + 1], ks[MAHO + 1], lambda[MAHO + 1], ksat[MAHO + 1], ksat99[MAHO + 1];
-  explicit Layers(const HYDPAR& hyd) {
-    for (int L = 1; L <= MAHO; ++L) {
-      ksat[L] = hyd.KSAT[L];
-      ksat99[L] = hyd.KSAT99[L];
-      n[L] = hyd.COFGEN(6, L);
-      m[L] = hyd.COFGEN(7, L);
-      ks[L] = hyd.COFGEN(3, L);
+  Layers(const HYDPAR& hyd, const int* layer, int count) {
+    const int last = count > 0 ? *std::max_element(layer, layer + count) : 0;
+    const auto KSAT = hyd.KSAT.upTo(last), KSAT99 = hyd.KSAT99.upTo(last);
+    for (int L = 1; L <= last; ++L) {
+      const double* cof = hyd.COFGEN.column(L);  // COFGEN(1..8, L)
+      n[L] = cof[5];
+      m[L] = cof[6];
+      ks[L] = cof[2];
       lambda[L] = lambdaOf(hyd, L);
+      ksat[L] = KSAT[L];
+      ksat99[L] = KSAT99[L];
     }
   }
 };
@@ -340,7 +343,7 @@ void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPN
   const auto THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n), CAP = CAPNOD.upTo(n);
   const auto XN = logs.XN.upTo(n), LXN = logs.LXN.upTo(n), L1 = logs.L1.upTo(n);
   const auto LAYER = nodes.LAYER.upTo(n);
-  const Layers layers(hyd);
+  const Layers layers(hyd, LAYER.data(), n);
   Unsaturated u;
   for (int i = 1; i <= n; ++i) {
     if (H[i] > -1.0e-8) {
@@ -378,7 +381,7 @@ void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, const CLOSEDLOGS& lo
   const auto XN = logs.XN.upTo(n), LXN = logs.LXN.upTo(n), L1 = logs.L1.upTo(n);
   const auto LAYER = nodes.LAYER.upTo(n);
   const auto K = KNODE.upTo(n);
-  const Layers layers(hyd);
+  const Layers layers(hyd, LAYER.data(), n);
   Middle g;
   for (int i = 1; i <= n; ++i) {
     const int L = LAYER[i];
