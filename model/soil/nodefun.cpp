@@ -12,12 +12,11 @@ namespace vado {
 namespace {
 
 // The closed form is evaluated by way of logarithms, for `count` nodes at
-// once in flat vectors (a node alone is a count of one). Each function of a
-// chain (logarithm, power, ...) is taken at all the nodes before the next:
-// the nodes are independent of each other, so the processor works on many of
-// them at once where a node alone would wait for each result in turn, and
-// every loop vectorises. Every element of a work vector that is read has
-// been written first.
+// once in flat vectors (a node alone is a count of one). Each function of a chain (logarithm, power, ...) is taken at all the nodes
+// before the next: the nodes are independent of each other, so the processor
+// works on many of them at once where a node alone would wait for each
+// result in turn, and every loop vectorises. Every element of a work vector
+// that is read has been written first.
 
 // With x = alpha |h|: x, log x^n, x^n, log(1 + x^n) and the relative
 // saturation (1 + x^n)^-m.
@@ -92,9 +91,7 @@ namespace {
   for (int j = 0; j < count; ++j) f[j] = explog::log1p(-1.0 / (1.0 + xn[j]));
   for (int j = 0; j < count; ++j) f[j] = xn[j] < 1.0 ? lxn[j] - l1[j] : f[j];
   for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
-  for (int j = 0; j < count; ++j) {
-    k[j] = ks[j] * explog::exp(lambda[j] * (-m[j] * l1[j])) * (f[j] * f[j]);
-  }
+  for (int j = 0; j < count; ++j) k[j] = ks[j] * explog::exp(lambda[j] * (-m[j] * l1[j])) * (f[j] * f[j]);
 }
 
 // The functions above run compiled once for every x86-64 processor (two
@@ -274,39 +271,8 @@ double closedConductivity(double se, double ks, double lambda, double m) {
 
 namespace {
 
-// The column functions gather the nodes that need the closed form's powers
-// into work vectors, whose length they round up to whole groups of four by
-// repeating the last node, evaluate them there as the one-node functions do,
-// and put the results back.
-constexpr int GROUP = 4;
-
-// The length of `count` values rounded up to whole groups, the last value of
-// each vector repeated.
-template <class... Vectors>
-int padded(int count, Vectors*... v) {
-  int p = count;
-  for (; p % GROUP != 0; ++p) ((v[p] = v[p - 1]), ...);
-  return p;
-}
-
-// Unsaturated nodes.
-struct Unsaturated {
-  int count = 0;
-  int node[MACP];
-  double n[MACP + GROUP], m[MACP + GROUP], h[MACP + GROUP], alpha[MACP + GROUP];
-  double thr[MACP + GROUP], ths[MACP + GROUP], theta[MACP + GROUP], cap[MACP + GROUP];
-  double xn[MACP + GROUP], lxn[MACP + GROUP], l1[MACP + GROUP];
-};
-
-// Nodes in the middle range of relative saturation.
-struct Middle {
-  int count = 0;
-  int node[MACP];
-  double ks[MACP + GROUP], lambda[MACP + GROUP], m[MACP + GROUP];
-  double xn[MACP + GROUP], lxn[MACP + GROUP], l1[MACP + GROUP], k[MACP + GROUP];
-};
-
-// The coefficients of the layers of nodes 1..n at hand, for the gathering loops.
+// The coefficients of each layer of nodes 1..count, by layer (element L of a
+// table is layer L).
 struct Layers {
   double n[MAHO + 1], m[MAHO + 1], ks[MAHO + 1], lambda[MAHO + 1], ksat[MAHO + 1], ksat99[MAHO + 1];
   Layers(const HYDPAR& hyd, const int* layer, int count) {
@@ -324,6 +290,18 @@ struct Layers {
   }
 };
 
+// A layer coefficient for each of nodes 1..count as a flat vector (element 0
+// is node 1).
+void perNode(const double* table, const int* layer, int count, double* v) {
+  for (int j = 0; j < count; ++j) v[j] = table[layer[j]];
+}
+
+// The column functions evaluate nodes 1..k in place, k the last node that
+// needs the closed form, in whole groups of four as far as the column
+// reaches: the nodes beyond k are saturated (or take the outer conductivity),
+// and what the evaluation leaves there is replaced.
+int evaluated(int last, int n) { return std::min((last + 3) / 4 * 4, n); }
+
 }  // namespace
 
 bool pathAvailable(NodePath path) {
@@ -339,70 +317,55 @@ NodePath fastestPath() { return pathAvailable(NodePath::AVX2) ? NodePath::AVX2 :
 
 void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD, CLOSEDLOGS& logs,
                  NodePath path) {
-  const auto H = nodes.H.upTo(n), ALFAMG = nodes.ALFAMG.upTo(n), THETAR = nodes.THETAR.upTo(n);
-  const auto THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n), CAP = CAPNOD.upTo(n);
-  const auto XN = logs.XN.upTo(n), LXN = logs.LXN.upTo(n), L1 = logs.L1.upTo(n);
-  const auto LAYER = nodes.LAYER.upTo(n);
-  const Layers layers(hyd, LAYER.data(), n);
-  Unsaturated u;
+  const auto H = nodes.H.upTo(n), THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n);
+  const auto CAP = CAPNOD.upTo(n);
+  int last = 0;
   for (int i = 1; i <= n; ++i) {
-    if (H[i] > -1.0e-8) {
-      // A saturated node has theta_s and the smallest capacity.
-      THETA[i] = THETAS[i];
-      CAP[i] = 1.0e-7;
-      continue;
-    }
-    const int k = u.count++;
-    u.node[k] = i;
-    u.n[k] = layers.n[LAYER[i]];
-    u.m[k] = layers.m[LAYER[i]];
-    u.h[k] = H[i];
-    u.alpha[k] = ALFAMG[i];
-    u.thr[k] = THETAR[i];
-    u.ths[k] = THETAS[i];
+    if (!(H[i] > -1.0e-8)) last = i;
   }
-  if (u.count == 0) return;
-  const int count = padded(u.count, u.n, u.m, u.h, u.alpha, u.thr, u.ths);
-  run<thetaCapacitiesOf>(path, count, u.n, u.m, u.h, u.alpha, u.thr, u.ths, u.theta, u.cap, u.xn,
-                         u.lxn, u.l1);
-  for (int k = 0; k < u.count; ++k) {
-    const int i = u.node[k];
-    THETA[i] = u.theta[k];
-    CAP[i] = u.cap[k];
-    XN[i] = u.xn[k];
-    LXN[i] = u.lxn[k];
-    L1[i] = u.l1[k];
+  const int count = evaluated(last, n);
+  if (count > 0) {
+    const int* layer = nodes.LAYER.upTo(n).data();
+    const Layers layers(hyd, layer, count);
+    double nn[MACP], mm[MACP];
+    perNode(layers.n, layer, count, nn);
+    perNode(layers.m, layer, count, mm);
+    run<thetaCapacitiesOf>(path, count, nn, mm, H.data(), nodes.ALFAMG.upTo(n).data(),
+                           nodes.THETAR.upTo(n).data(), THETAS.data(), THETA.data(), CAP.data(),
+                           logs.XN.upTo(n).data(), logs.LXN.upTo(n).data(), logs.L1.upTo(n).data());
+  }
+  // Saturated: theta_s and the smallest capacity, what the curve gives there.
+  for (int i = count + 1; i <= n; ++i) {
+    THETA[i] = THETAS[i];
+    CAP[i] = 1.0e-7;
   }
 }
 
 void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, const CLOSEDLOGS& logs,
               Arr<double, MACP>& KNODE, NodePath path) {
   const auto THETA = nodes.THETA.upTo(n), THETAR = nodes.THETAR.upTo(n), THETAS = nodes.THETAS.upTo(n);
-  const auto XN = logs.XN.upTo(n), LXN = logs.LXN.upTo(n), L1 = logs.L1.upTo(n);
-  const auto LAYER = nodes.LAYER.upTo(n);
   const auto K = KNODE.upTo(n);
+  const auto LAYER = nodes.LAYER.upTo(n);
   const Layers layers(hyd, LAYER.data(), n);
-  Middle g;
+  double se[MACP + 1];
+  int last = 0;
+  for (int i = 1; i <= n; ++i) {
+    se[i] = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
+    if (middleRange(se[i])) last = i;
+  }
+  const int count = evaluated(last, n);
+  if (count > 0) {
+    double ks[MACP], lambda[MACP], m[MACP];
+    perNode(layers.ks, LAYER.data(), count, ks);
+    perNode(layers.lambda, LAYER.data(), count, lambda);
+    perNode(layers.m, LAYER.data(), count, m);
+    run<middleConductivitiesFromLogsOf>(path, count, ks, lambda, m, logs.XN.upTo(n).data(),
+                                        logs.LXN.upTo(n).data(), logs.L1.upTo(n).data(), K.data());
+  }
   for (int i = 1; i <= n; ++i) {
     const int L = LAYER[i];
-    const double se = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
-    if (!middleRange(se)) {
-      K[i] = outerConductivity(se, layers.ksat[L], layers.ksat99[L]);
-      continue;
-    }
-    const int k = g.count++;
-    g.node[k] = i;
-    g.ks[k] = layers.ks[L];
-    g.lambda[k] = layers.lambda[L];
-    g.m[k] = layers.m[L];
-    g.xn[k] = XN[i];
-    g.lxn[k] = LXN[i];
-    g.l1[k] = L1[i];
+    if (!middleRange(se[i])) K[i] = outerConductivity(se[i], layers.ksat[L], layers.ksat99[L]);
   }
-  if (g.count == 0) return;
-  const int count = padded(g.count, g.ks, g.lambda, g.m, g.xn, g.lxn, g.l1);
-  run<middleConductivitiesFromLogsOf>(path, count, g.ks, g.lambda, g.m, g.xn, g.lxn, g.l1, g.k);
-  for (int k = 0; k < g.count; ++k) K[g.node[k]] = g.k[k];
 }
 
 }  // namespace vado
