@@ -19,17 +19,16 @@ void FLUXES(const PROFIL& profil, const METDAY& met, NODES& nodes, CLOCK& clock,
   q[n + 1] = soil.QBOT;
   inq[n + 1] += soil.QBOT * dt;
   // What each node's storage change and sinks take from the flux through its
-  // bottom, summed apart, so that the sum over the nodes waits for one
-  // subtraction per node.
+  // bottom is summed apart, so that the flux carried up the column waits for
+  // one subtraction per node.
+  double flux = soil.QBOT;
   for (int i = n; i >= 1; --i) {
     const double* levels = soil.dra.QDRAIN.column(i);
     double drain = 0.0;
     for (int l = 0; l < MAXLEV; ++l) drain += levels[l];
-    q[i] = (theta[i] - thetm1[i] + dthim[i]) * dz[i] / dt + qrot[i] + drain - qcrin[i];
-  }
-  for (int i = n; i >= 1; --i) {
-    q[i] = q[i + 1] - q[i];
-    inq[i] += q[i] * dt;
+    flux -= (theta[i] - thetm1[i] + dthim[i]) * dz[i] / dt + qrot[i] + drain - qcrin[i];
+    q[i] = flux;
+    inq[i] += flux * dt;
   }
   clock.QTOP = nodes.Q[1];
   // What the solved surface flux leaves for evaporation after the water

@@ -319,10 +319,8 @@ void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPN
                  NodePath path) {
   const auto H = nodes.H.upTo(n), THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n);
   const auto CAP = CAPNOD.upTo(n);
-  int last = 0;
-  for (int i = 1; i <= n; ++i) {
-    if (!(H[i] > -1.0e-8)) last = i;
-  }
+  int last = n;
+  while (last >= 1 && H[last] > -1.0e-8) --last;
   const int count = evaluated(last, n);
   if (count > 0) {
     const int* layer = nodes.LAYER.upTo(n).data();
@@ -348,11 +346,9 @@ void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, const CLOSEDLOGS& lo
   const auto LAYER = nodes.LAYER.upTo(n);
   const Layers layers(hyd, LAYER.data(), n);
   double se[MACP + 1];
-  int last = 0;
-  for (int i = 1; i <= n; ++i) {
-    se[i] = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
-    if (middleRange(se[i])) last = i;
-  }
+  for (int i = 1; i <= n; ++i) se[i] = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
+  int last = n;
+  while (last >= 1 && !middleRange(se[last])) --last;
   const int count = evaluated(last, n);
   if (count > 0) {
     double ks[MACP], lambda[MACP], m[MACP];
