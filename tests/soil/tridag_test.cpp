@@ -34,21 +34,15 @@ std::vector<double> denseSolve(std::vector<std::vector<double>> m, std::vector<d
   return u;
 }
 
-}  // namespace
-
-TEST(Tridag, AgreesWithADenseSolve) {
-  // A system like the head solver's: negative off-diagonals of very
-  // different sizes, a diagonal that barely dominates.
-  const int n = 8;
-  const double a[] = {0, -3.0, -0.2, -1e-4, -50.0, -2.0, -0.7, -9.0};
-  const double c[] = {-1.5, -0.1, -2e-4, -40.0, -1.0, -0.3, -8.0, 0};
-  const double f[] = {1, -2, 3, 0.5, -7, 11, 0.25, -4};
+// Solves the system of the given rows with TRIDAG and with the dense solve.
+void expectDenseSolution(int n, const std::vector<double>& a, const std::vector<double>& b,
+                         const std::vector<double>& c, const std::vector<double>& f) {
   Arr<double, MACP> A, B, C, F, U;
   std::vector<std::vector<double>> m(n, std::vector<double>(n, 0.0));
   for (int i = 1; i <= n; ++i) {
     A[i] = a[i - 1];
+    B[i] = b[i - 1];
     C[i] = c[i - 1];
-    B[i] = 1e-3 - A[i] - C[i];
     F[i] = f[i - 1];
     m[i - 1][i - 1] = B[i];
     if (i > 1) m[i - 1][i - 2] = A[i];
@@ -56,9 +50,34 @@ TEST(Tridag, AgreesWithADenseSolve) {
   }
   int ierr = 7;  // a success leaves it as it was
   TRIDAG(n, A, B, C, F, U, ierr);
-  EXPECT_EQ(ierr, 7);
-  std::vector<double> u = denseSolve(m, std::vector<double>(f, f + n));
-  for (int i = 1; i <= n; ++i) EXPECT_NEAR(U[i], u[i - 1], 1e-9 * (1 + std::fabs(u[i - 1]))) << i;
+  EXPECT_EQ(ierr, 7) << n;
+  std::vector<double> u = denseSolve(m, f);
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_NEAR(U[i], u[i - 1], 1e-9 * (1 + std::fabs(u[i - 1]))) << n << " " << i;
+  }
+}
+
+}  // namespace
+
+TEST(Tridag, AgreesWithADenseSolve) {
+  // Systems like the head solver's: negative off-diagonals of very different
+  // sizes, a diagonal that barely dominates; short ones are eliminated from
+  // the top only, longer ones (odd and even) from both ends.
+  for (int n : {1, 2, 3, 7, 8, 9, 50, 51}) {
+    std::vector<double> a(n), b(n), c(n), f(n);
+    for (int i = 0; i < n; ++i) {
+      a[i] = i == 0 ? 0.0 : -std::pow(10.0, (i * 7) % 9 - 4.0);
+      c[i] = i == n - 1 ? 0.0 : -std::pow(10.0, (i * 5) % 7 - 3.0);
+      b[i] = 1e-3 - a[i] - c[i];
+      f[i] = ((i * 3) % 11) - 5.0;
+    }
+    expectDenseSolution(n, a, b, c, f);
+  }
+  // A last diagonal of 0, which stops the elimination from the bottom at
+  // once while the one from the top passes.
+  std::vector<double> a(8, 1.0), b(8, 2.0), c(8, 1.0), f{1, 2, 3, 4, 5, 6, 7, 8};
+  b[7] = 0.0;
+  expectDenseSolution(8, a, b, c, f);
 }
 
 TEST(Tridag, VanishingPivots) {
@@ -96,4 +115,20 @@ TEST(Tridag, VanishingPivots) {
   EXPECT_EQ(ierr, 110);
   EXPECT_EQ(U[1], 1.0);
   EXPECT_EQ(U[3], -99);
+
+  // The same in a longer system.
+  for (int i = 1; i <= 10; ++i) {
+    A[i] = 1;
+    B[i] = 2;
+    C[i] = 1;
+    F[i] = i;
+  }
+  B[1] = 1;
+  C[1] = 2;
+  U.fill(-99);
+  ierr = 0;
+  TRIDAG(10, A, B, C, F, U, ierr);
+  EXPECT_EQ(ierr, 110);
+  EXPECT_EQ(U[1], 1.0);
+  EXPECT_EQ(U[10], -99);
 }
