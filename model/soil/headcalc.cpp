@@ -65,14 +65,14 @@ class HeadSolver {
   enum Outcome { ITERATE, SHORTENED, DIVIDE, ACCEPT };
 
   // Net sink of every node, which stays the same through the step: root
-  // uptake and drainage of all five levels, less the infiltration from the
-  // cracks.
+  // uptake less the infiltration from the cracks, then the drainage of each
+  // level in use (the others drain nothing).
   [[gnu::always_inline]] void sinks() {
-    for (int i = 1; i <= n_; ++i) {
-      const double* drain = s_.dra.QDRAIN.column(i);
-      double s = nd_.QROT[i] - s_.QCRIN[i];
-      for (int l = 0; l < MAXLEV; ++l) s += drain[l];
-      SINK_[i] = s;
+    const auto QROT = nd_.QROT.upTo(n_), QCRIN = s_.QCRIN.upTo(n_);
+#pragma omp simd
+    for (int i = 1; i <= n_; ++i) SINK_[i] = QROT[i] - QCRIN[i];
+    for (int l = 0; l < s_.dra.NRLEVS; ++l) {
+      for (int i = 1; i <= n_; ++i) SINK_[i] += s_.dra.QDRAIN.column(i)[l];
     }
   }
 
@@ -160,7 +160,7 @@ class HeadSolver {
     TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
     if (closed_) {
-      THEDMCNODES(n_, nd_, hyd_, s_.CAPNOD, s_.head.logs);
+      THEDMCNODES(n_, nd_, s_.head.column, s_.CAPNOD);
       return true;
     }
     for (int i = 1; i <= n_; ++i) {
@@ -212,26 +212,32 @@ class HeadSolver {
     }
   }
 
+  // The iterate passes when every node has changed little in water content
+  // and relatively little in head; what follows a failure does not depend on
+  // which node failed, so all nodes are tested in one pass that vectorises.
   [[gnu::always_inline]] Outcome test() {
     if (p_.SWNUMS == 1) return ACCEPT;
-    const bool topLow = H_[1] <= HEADTOP_TEST;
+    const double thetol = p_.THETOL;
+    int fails = H_[1] <= HEADTOP_TEST ? 0 : 1;
+#pragma omp simd reduction(+ : fails)
     for (int i = 1; i <= n_; ++i) {
-      double h = H_[i];
-      double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
-      bool pass = topLow && std::fabs(THETOLD_[i] - THETA_[i]) <= p_.THETOL &&
-                  std::fabs(h - HOLD_[i]) / scale <= 0.01;
-      if (pass) continue;
-      if (clk_.NUMBIT < MAXIT) {
-        ++clk_.NUMBIT;
-        const double dt = clk_.DT;
-        top_(p_, hyd_, met_, nd_, clk_, s_);
-        // The system was built for the step's length: a top boundary that
-        // shortens the step has it solved anew from its start.
-        return clk_.DT < dt ? SHORTENED : ITERATE;
-      }
-      if (clk_.DT > 3.0 * p_.DTMIN) return DIVIDE;
-      // At the shortest step the last iterate is taken as it is.
+      const double h = H_[i];
+      const double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
+      const bool pass = std::fabs(THETOLD_[i] - THETA_[i]) <= thetol &&
+                        std::fabs(h - HOLD_[i]) / scale <= 0.01;
+      fails += pass ? 0 : 1;
     }
+    if (fails == 0) return ACCEPT;
+    if (clk_.NUMBIT < MAXIT) {
+      ++clk_.NUMBIT;
+      const double dt = clk_.DT;
+      top_(p_, hyd_, met_, nd_, clk_, s_);
+      // The system was built for the step's length: a top boundary that
+      // shortens the step has it solved anew from its start.
+      return clk_.DT < dt ? SHORTENED : ITERATE;
+    }
+    if (clk_.DT > 3.0 * p_.DTMIN) return DIVIDE;
+    // At the shortest step the last iterate is taken as it is.
     return ACCEPT;
   }
 
@@ -272,7 +278,7 @@ class HeadSolver {
     // Conductivities of the next step, arithmetic means between the nodes;
     // KMEAN(1) is the top boundary's.
     if (closed_) {
-      HCONODES(n_, nd_, hyd_, s_.head.logs, s_.KNODE);
+      HCONODES(n_, nd_, s_.head.column, s_.KNODE);
     } else {
       for (int i = 1; i <= n_; ++i) KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
     }

@@ -18,7 +18,9 @@ struct HEADWORK {
   Arr<double, MACP> DTHIMP;  // DTHIM before its latest update
   Arr<double, MACP> FMOBM1;  // mobile fractions at the start of the step
   Arr<double, MACP> SINK;    // net sink of each node in the step
-  CLOSEDLOGS logs;           // the closed form's terms at the latest iterate
+  // A closed-form column's coefficients, set with the initial state, and its
+  // latest terms.
+  CLOSEDCOLUMN column;
 };
 
 }  // namespace vado

@@ -175,6 +175,7 @@ void INITSOL(const PROFIL& profil, const HYDPAR& hyd, int SWSOLU, double T, doub
   }
   soil.KMEAN[numnod + 1] = soil.KNODE[numnod];
   soil.dry.LAYER = 0;  // the functions may have been read anew
+  closedColumn(numnod, nodes, hyd, soil.head.column);
 
   if (SWSOLU == 1) initialSolute(profil, nodes, soil);
 

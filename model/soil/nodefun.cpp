@@ -271,31 +271,6 @@ double closedConductivity(double se, double ks, double lambda, double m) {
 
 namespace {
 
-// The coefficients of each layer of nodes 1..count, by layer (element L of a
-// table is layer L).
-struct Layers {
-  double n[MAHO + 1], m[MAHO + 1], ks[MAHO + 1], lambda[MAHO + 1], ksat[MAHO + 1], ksat99[MAHO + 1];
-  Layers(const HYDPAR& hyd, const int* layer, int count) {
-    const int last = count > 0 ? *std::max_element(layer, layer + count) : 0;
-    const auto KSAT = hyd.KSAT.upTo(last), KSAT99 = hyd.KSAT99.upTo(last);
-    for (int L = 1; L <= last; ++L) {
-      const double* cof = hyd.COFGEN.column(L);  // COFGEN(1..8, L)
-      n[L] = cof[5];
-      m[L] = cof[6];
-      ks[L] = cof[2];
-      lambda[L] = lambdaOf(hyd, L);
-      ksat[L] = KSAT[L];
-      ksat99[L] = KSAT99[L];
-    }
-  }
-};
-
-// A layer coefficient for each of nodes 1..count as a flat vector (element 0
-// is node 1).
-void perNode(const double* table, const int* layer, int count, double* v) {
-  for (int j = 0; j < count; ++j) v[j] = table[layer[j]];
-}
-
 // The column functions evaluate nodes 1..k in place, k the last node that
 // needs the closed form, in whole groups of four as far as the column
 // reaches: the nodes beyond k are saturated (or take the outer conductivity),
@@ -315,22 +290,31 @@ bool pathAvailable(NodePath path) {
 
 NodePath fastestPath() { return pathAvailable(NodePath::AVX2) ? NodePath::AVX2 : NodePath::BASE; }
 
-void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD, CLOSEDLOGS& logs,
-                 NodePath path) {
+void closedColumn(int n, const NODES& nodes, const HYDPAR& hyd, CLOSEDCOLUMN& column) {
+  for (int i = 1; i <= n; ++i) {
+    const int L = nodes.LAYER[i];
+    if (hyd.SWPHYS[L] != 1) continue;  // a tabulated layer's nodes are not evaluated as a column
+    const double* cof = hyd.COFGEN.column(L);  // COFGEN(1..8, L)
+    column.N[i] = cof[5];
+    column.M[i] = cof[6];
+    column.KS[i] = cof[2];
+    column.LAMBDA[i] = lambdaOf(hyd, L);
+    column.KSAT[i] = hyd.KSAT[L];
+    column.KSAT99[i] = hyd.KSAT99[L];
+  }
+}
+
+[[gnu::target_clones("avx2", "default")]] void THEDMCNODES(int n, NODES& nodes, CLOSEDCOLUMN& column, Arr<double, MACP>& CAPNOD, NodePath path) {
   const auto H = nodes.H.upTo(n), THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n);
   const auto CAP = CAPNOD.upTo(n);
   int last = n;
   while (last >= 1 && H[last] > -1.0e-8) --last;
   const int count = evaluated(last, n);
   if (count > 0) {
-    const int* layer = nodes.LAYER.upTo(n).data();
-    const Layers layers(hyd, layer, count);
-    double nn[MACP], mm[MACP];
-    perNode(layers.n, layer, count, nn);
-    perNode(layers.m, layer, count, mm);
-    run<thetaCapacitiesOf>(path, count, nn, mm, H.data(), nodes.ALFAMG.upTo(n).data(),
-                           nodes.THETAR.upTo(n).data(), THETAS.data(), THETA.data(), CAP.data(),
-                           logs.XN.upTo(n).data(), logs.LXN.upTo(n).data(), logs.L1.upTo(n).data());
+    run<thetaCapacitiesOf>(path, count, column.N.upTo(n).data(), column.M.upTo(n).data(), H.data(),
+                           nodes.ALFAMG.upTo(n).data(), nodes.THETAR.upTo(n).data(), THETAS.data(),
+                           THETA.data(), CAP.data(), column.XN.upTo(n).data(),
+                           column.LXN.upTo(n).data(), column.L1.upTo(n).data());
   }
   // Saturated: theta_s and the smallest capacity, what the curve gives there.
   for (int i = count + 1; i <= n; ++i) {
@@ -339,28 +323,25 @@ void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPN
   }
 }
 
-void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, const CLOSEDLOGS& logs,
-              Arr<double, MACP>& KNODE, NodePath path) {
+[[gnu::target_clones("avx2", "default")]] void HCONODES(int n, const NODES& nodes, const CLOSEDCOLUMN& column, Arr<double, MACP>& KNODE,
+              NodePath path) {
   const auto THETA = nodes.THETA.upTo(n), THETAR = nodes.THETAR.upTo(n), THETAS = nodes.THETAS.upTo(n);
+  const auto KSAT = column.KSAT.upTo(n), KSAT99 = column.KSAT99.upTo(n);
   const auto K = KNODE.upTo(n);
-  const auto LAYER = nodes.LAYER.upTo(n);
-  const Layers layers(hyd, LAYER.data(), n);
   double se[MACP + 1];
   for (int i = 1; i <= n; ++i) se[i] = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
   int last = n;
   while (last >= 1 && !middleRange(se[last])) --last;
   const int count = evaluated(last, n);
   if (count > 0) {
-    double ks[MACP], lambda[MACP], m[MACP];
-    perNode(layers.ks, LAYER.data(), count, ks);
-    perNode(layers.lambda, LAYER.data(), count, lambda);
-    perNode(layers.m, LAYER.data(), count, m);
-    run<middleConductivitiesFromLogsOf>(path, count, ks, lambda, m, logs.XN.upTo(n).data(),
-                                        logs.LXN.upTo(n).data(), logs.L1.upTo(n).data(), K.data());
+    run<middleConductivitiesFromLogsOf>(path, count, column.KS.upTo(n).data(),
+                                        column.LAMBDA.upTo(n).data(), column.M.upTo(n).data(),
+                                        column.XN.upTo(n).data(), column.LXN.upTo(n).data(),
+                                        column.L1.upTo(n).data(), K.data());
   }
   for (int i = 1; i <= n; ++i) {
-    const int L = LAYER[i];
-    if (!middleRange(se[i])) K[i] = outerConductivity(se[i], layers.ksat[L], layers.ksat99[L]);
+    const double outer = outerConductivity(se[i], KSAT[i], KSAT99[i]);
+    K[i] = middleRange(se[i]) ? K[i] : outer;
   }
 }
 

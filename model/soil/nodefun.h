@@ -48,25 +48,30 @@ enum class NodePath { BASE, AVX2 };
 bool pathAvailable(NodePath path);
 NodePath fastestPath();
 
-// The terms of the closed form at each node's latest head that its
-// conductivity at the same state takes again: with x = alpha |h|, XN = x^n,
-// LXN = log XN and L1 = log(1 + XN).
-struct CLOSEDLOGS {
+// What the column functions below keep of a closed-form column: each node's
+// layer coefficients (n, m, Ks, lambda, KSAT, KSAT99), which closedColumn
+// sets once the layers' functions are read, and the terms of the closed form at each node's
+// latest head that its conductivity at the same state takes again: with
+// x = alpha |h|, XN = x^n, LXN = log XN and L1 = log(1 + XN).
+struct CLOSEDCOLUMN {
+  Arr<double, MACP> N, M, KS, LAMBDA, KSAT, KSAT99;
   Arr<double, MACP> XN, LXN, L1;
 };
 
+// The layer coefficients of the closed-form nodes among 1..n into COLUMN.
+void closedColumn(int n, const NODES& nodes, const HYDPAR& hyd, CLOSEDCOLUMN& column);
+
 // THEDMCNODE for nodes 1..n, all of closed-form layers, without preferential
-// flow: THETA(i) and CAPNOD(i) at the heads H(i), and the terms of LOGS of
-// the unsaturated nodes.
-void THEDMCNODES(int n, NODES& nodes, const HYDPAR& hyd, Arr<double, MACP>& CAPNOD, CLOSEDLOGS& logs,
+// flow: THETA(i) and CAPNOD(i) at the heads H(i), and the terms of COLUMN.
+void THEDMCNODES(int n, NODES& nodes, CLOSEDCOLUMN& column, Arr<double, MACP>& CAPNOD,
                  NodePath path = fastestPath());
 
 // HCONODE for nodes 1..n under the same conditions, KNODE(i) at THETA(i),
-// with THETA and LOGS as the latest THEDMCNODES left them: the function of
+// with THETA and COLUMN as the latest THEDMCNODES left them: the function of
 // HCONODE, evaluated from the logarithmic terms with two logarithms or
 // exponentials fewer, so equal to it to round-off.
-void HCONODES(int n, const NODES& nodes, const HYDPAR& hyd, const CLOSEDLOGS& logs,
-              Arr<double, MACP>& KNODE, NodePath path = fastestPath());
+void HCONODES(int n, const NODES& nodes, const CLOSEDCOLUMN& column, Arr<double, MACP>& KNODE,
+              NodePath path = fastestPath());
 
 // Mobile fraction of layer L at head h: the line through (PF1, FM1) with
 // slope FMSLOP over x = log10(-h) (0 above -1 cm), limited to 0.3 .. 1.

@@ -211,7 +211,9 @@ TEST(CRACK, UnevenCompartments) {
     EXPECT_NEAR(s.QCRIN[b], -(-1000 - zb) * rate * k.f, 1e-9 * s.QCRIN[b]);
     EXPECT_DOUBLE_EQ(s.QCRACK, s.QCRIN[b]);
     for (int i = 1; i <= 6; ++i) {
-      if (i != b) EXPECT_EQ(s.QCRIN[i], 0) << i;
+      if (i != b) {
+        EXPECT_EQ(s.QCRIN[i], 0) << i;
+      }
     }
   }
 

@@ -265,14 +265,17 @@ TEST(ColumnFunctions, EveryPathGivesTheNodeFunctions) {
     if (!pathAvailable(path)) continue;
     NODES column = nodes;
     Arr<double, MACP> cap, k;
-    CLOSEDLOGS logs;
-    THEDMCNODES(n, column, hyd, cap, logs, path);
-    HCONODES(n, column, hyd, logs, k, path);
+    CLOSEDCOLUMN work;
+    closedColumn(n, column, hyd, work);
+    THEDMCNODES(n, column, work, cap, path);
+    HCONODES(n, column, work, k, path);
     for (int i = 1; i <= n; ++i) {
       EXPECT_EQ(column.THETA[i], single.THETA[i]) << i;
       EXPECT_EQ(cap[i], cap1[i]) << i;
       EXPECT_NEAR(k[i], k1[i], 1e-13 * k1[i]) << i;
-      if (one) EXPECT_EQ(k[i], firstK[i]) << i;
+      if (one) {
+        EXPECT_EQ(k[i], firstK[i]) << i;
+      }
     }
     firstK = k;
     one = true;
