@@ -223,9 +223,9 @@ class HeadSolver {
     for (int i = 1; i <= n_; ++i) {
       const double h = H_[i];
       const double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
-      const bool pass = std::fabs(THETOLD_[i] - THETA_[i]) <= thetol &&
-                        std::fabs(h - HOLD_[i]) / scale <= 0.01;
-      fails += pass ? 0 : 1;
+      const bool water = std::fabs(THETOLD_[i] - THETA_[i]) <= thetol;
+      const bool head = std::fabs(h - HOLD_[i]) / scale <= 0.01;
+      fails += water & head ? 0 : 1;
     }
     if (fails == 0) return ACCEPT;
     if (clk_.NUMBIT < MAXIT) {
