@@ -56,7 +56,7 @@ namespace {
     const double wet = thr[j] + dth * se[j];
     theta[j] = h[j] >= -0.01 ? ths[j] : wet;
     const double c =
-        std::fabs(n[j] * m[j] * alpha[j] * dth * (xn[j] / x[j]) * se[j] / (1.0 + xn[j]));
+        std::fabs(n[j] * m[j] * alpha[j] * dth * xn[j] * se[j] / (x[j] * (1.0 + xn[j])));
     cap[j] = h[j] > -1.0e-8 || (c < 1.0e-7 && h[j] > -1.0) ? 1.0e-7 : c;
   }
 }
