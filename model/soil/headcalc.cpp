@@ -31,12 +31,25 @@ class HeadSolver {
         THETOLD_(soil.head.THETOLD.upTo(n_)), CAPOLD_(soil.head.CAPOLD.upTo(n_)),
         DTHIMP_(soil.head.DTHIMP.upTo(n_)), FMOBM1_(soil.head.FMOBM1.upTo(n_)),
         SINK_(soil.head.SINK.upTo(n_)),
-        closed_(allClosed(profil, hyd)) {}
+        closed_(allClosed(profil, hyd)), path_(fastestPath()) {}
 
-  // Compiled for every x86-64 processor and once more for processors with
-  // AVX2, whose loops over the nodes take four at a time; both give the same
-  // bits. The steps of the method are inlined into both.
-  [[gnu::target_clones("avx2", "default")]] void run() {
+  // The method runs compiled for every x86-64 processor and once more for
+  // processors with AVX2 and FMA, whose loops over the nodes take four at a
+  // time; both give the same bits. Its steps are inlined into both.
+  void run() {
+    if (path_ == NodePath::AVX2) {
+      runAvx2();
+    } else {
+      steps();
+    }
+  }
+
+ private:
+  enum Outcome { ITERATE, SHORTENED, DIVIDE, ACCEPT };
+
+  [[gnu::target("avx2,fma")]] void runAvx2() { steps(); }
+
+  [[gnu::always_inline]] void steps() {
     const auto fmob = s_.FMOB.upTo(n_);
 #pragma omp simd
     for (int i = 1; i <= n_; ++i) {
@@ -60,9 +73,6 @@ class HeadSolver {
     }
     accept();
   }
-
- private:
-  enum Outcome { ITERATE, SHORTENED, DIVIDE, ACCEPT };
 
   // Net sink of every node, which stays the same through the step: root
   // uptake less the infiltration from the cracks, then the drainage of each
@@ -160,7 +170,7 @@ class HeadSolver {
     TRIDAG(n_, s_.head.A, s_.head.B, s_.head.C, s_.head.F, nd_.H, s_.HCERR);
     if (s_.HCERR != 0) return false;
     if (closed_) {
-      THEDMCNODES(n_, nd_, s_.head.column, s_.CAPNOD);
+      THEDMCNODES(n_, nd_, s_.head.column, s_.CAPNOD, path_);
       return true;
     }
     for (int i = 1; i <= n_; ++i) {
@@ -278,9 +288,11 @@ class HeadSolver {
     // Conductivities of the next step, arithmetic means between the nodes;
     // KMEAN(1) is the top boundary's.
     if (closed_) {
-      HCONODES(n_, nd_, s_.head.column, s_.KNODE);
+      HCONODES(n_, nd_, s_.head.column, s_.KNODE, path_);
     } else {
-      for (int i = 1; i <= n_; ++i) KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
+      for (int i = 1; i <= n_; ++i) {
+        KNODE_[i] = HCONODE(i, THETA_[i], nd_, hyd_, p_.SWMOBI, s_.FMOB);
+      }
     }
 #pragma omp simd
     for (int i = 2; i <= n_; ++i) KMEAN_[i] = (KNODE_[i - 1] + KNODE_[i]) / 2.0;
@@ -301,6 +313,7 @@ class HeadSolver {
   const FView<double, 1> A_, B_, C_, F_;
   const FView<double, 1> HOLD_, THETOLD_, CAPOLD_, DTHIMP_, FMOBM1_, SINK_;
   const bool closed_;
+  const NodePath path_;
 };
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace vado {
 namespace {
 
 // The closed form is evaluated by way of logarithms, for `count` nodes at
-// once in flat vectors (a node alone is a count of one). Each function of a chain (logarithm, power, ...) is taken at all the nodes
-// before the next: the nodes are independent of each other, so the processor
+// once in flat vectors (a node alone is a count of one). Each function of a
+// chain (logarithm, power, ...) is taken at all the nodes before the next:
+// the nodes are independent of each other, so the processor
 // works on many of them at once where a node alone would wait for each
 // result in turn, and every loop vectorises. Every element of a work vector
 // that is read has been written first.
@@ -91,7 +92,9 @@ namespace {
   for (int j = 0; j < count; ++j) f[j] = explog::log1p(-1.0 / (1.0 + xn[j]));
   for (int j = 0; j < count; ++j) f[j] = xn[j] < 1.0 ? lxn[j] - l1[j] : f[j];
   for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
-  for (int j = 0; j < count; ++j) k[j] = ks[j] * explog::exp(lambda[j] * (-m[j] * l1[j])) * (f[j] * f[j]);
+  for (int j = 0; j < count; ++j) {
+    k[j] = ks[j] * explog::exp(lambda[j] * (-m[j] * l1[j])) * (f[j] * f[j]);
+  }
 }
 
 // The functions above run compiled once for every x86-64 processor (two
@@ -277,6 +280,50 @@ namespace {
 // and what the evaluation leaves there is replaced.
 int evaluated(int last, int n) { return std::min((last + 3) / 4 * 4, n); }
 
+// THEDMCNODES and HCONODES, inlined into the compilation for each path.
+[[gnu::always_inline]] inline void columnThetas(int n, NODES* nodes, CLOSEDCOLUMN* column,
+                                                Arr<double, MACP>* CAPNOD) {
+  const auto H = nodes->H.upTo(n), THETAS = nodes->THETAS.upTo(n), THETA = nodes->THETA.upTo(n);
+  const auto CAP = CAPNOD->upTo(n);
+  int last = n;
+  while (last >= 1 && H[last] > -1.0e-8) --last;
+  const int count = evaluated(last, n);
+  if (count > 0) {
+    thetaCapacitiesOf(count, column->N.upTo(n).data(), column->M.upTo(n).data(), H.data(),
+                      nodes->ALFAMG.upTo(n).data(), nodes->THETAR.upTo(n).data(), THETAS.data(),
+                      THETA.data(), CAP.data(), column->XN.upTo(n).data(),
+                      column->LXN.upTo(n).data(), column->L1.upTo(n).data());
+  }
+  // Saturated: theta_s and the smallest capacity, what the curve gives there.
+  for (int i = count + 1; i <= n; ++i) {
+    THETA[i] = THETAS[i];
+    CAP[i] = 1.0e-7;
+  }
+}
+
+[[gnu::always_inline]] inline void columnConductivities(int n, const NODES* nodes,
+                                                        const CLOSEDCOLUMN* column,
+                                                        Arr<double, MACP>* KNODE) {
+  const auto THETA = nodes->THETA.upTo(n), THETAR = nodes->THETAR.upTo(n);
+  const auto THETAS = nodes->THETAS.upTo(n);
+  const auto KSAT = column->KSAT.upTo(n), KSAT99 = column->KSAT99.upTo(n);
+  const auto K = KNODE->upTo(n);
+  double se[MACP + 1];
+  for (int i = 1; i <= n; ++i) se[i] = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
+  int last = n;
+  while (last >= 1 && !middleRange(se[last])) --last;
+  const int count = evaluated(last, n);
+  if (count > 0) {
+    middleConductivitiesFromLogsOf(count, column->KS.upTo(n).data(), column->LAMBDA.upTo(n).data(),
+                                   column->M.upTo(n).data(), column->XN.upTo(n).data(),
+                                   column->LXN.upTo(n).data(), column->L1.upTo(n).data(), K.data());
+  }
+  for (int i = 1; i <= n; ++i) {
+    const double outer = outerConductivity(se[i], KSAT[i], KSAT99[i]);
+    K[i] = middleRange(se[i]) ? K[i] : outer;
+  }
+}
+
 }  // namespace
 
 bool pathAvailable(NodePath path) {
@@ -288,7 +335,18 @@ bool pathAvailable(NodePath path) {
   return avx2;
 }
 
-NodePath fastestPath() { return pathAvailable(NodePath::AVX2) ? NodePath::AVX2 : NodePath::BASE; }
+namespace {
+
+NodePath mostPath = NodePath::AVX2;
+
+}  // namespace
+
+void limitNodePath(NodePath most) { mostPath = most; }
+
+NodePath fastestPath() {
+  const bool avx2 = mostPath == NodePath::AVX2 && pathAvailable(NodePath::AVX2);
+  return avx2 ? NodePath::AVX2 : NodePath::BASE;
+}
 
 void closedColumn(int n, const NODES& nodes, const HYDPAR& hyd, CLOSEDCOLUMN& column) {
   for (int i = 1; i <= n; ++i) {
@@ -304,45 +362,14 @@ void closedColumn(int n, const NODES& nodes, const HYDPAR& hyd, CLOSEDCOLUMN& co
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void THEDMCNODES(int n, NODES& nodes, CLOSEDCOLUMN& column, Arr<double, MACP>& CAPNOD, NodePath path) {
-  const auto H = nodes.H.upTo(n), THETAS = nodes.THETAS.upTo(n), THETA = nodes.THETA.upTo(n);
-  const auto CAP = CAPNOD.upTo(n);
-  int last = n;
-  while (last >= 1 && H[last] > -1.0e-8) --last;
-  const int count = evaluated(last, n);
-  if (count > 0) {
-    run<thetaCapacitiesOf>(path, count, column.N.upTo(n).data(), column.M.upTo(n).data(), H.data(),
-                           nodes.ALFAMG.upTo(n).data(), nodes.THETAR.upTo(n).data(), THETAS.data(),
-                           THETA.data(), CAP.data(), column.XN.upTo(n).data(),
-                           column.LXN.upTo(n).data(), column.L1.upTo(n).data());
-  }
-  // Saturated: theta_s and the smallest capacity, what the curve gives there.
-  for (int i = count + 1; i <= n; ++i) {
-    THETA[i] = THETAS[i];
-    CAP[i] = 1.0e-7;
-  }
+void THEDMCNODES(int n, NODES& nodes, CLOSEDCOLUMN& column, Arr<double, MACP>& CAPNOD,
+                 NodePath path) {
+  run<columnThetas>(path, n, &nodes, &column, &CAPNOD);
 }
 
-[[gnu::target_clones("avx2", "default")]] void HCONODES(int n, const NODES& nodes, const CLOSEDCOLUMN& column, Arr<double, MACP>& KNODE,
+void HCONODES(int n, const NODES& nodes, const CLOSEDCOLUMN& column, Arr<double, MACP>& KNODE,
               NodePath path) {
-  const auto THETA = nodes.THETA.upTo(n), THETAR = nodes.THETAR.upTo(n), THETAS = nodes.THETAS.upTo(n);
-  const auto KSAT = column.KSAT.upTo(n), KSAT99 = column.KSAT99.upTo(n);
-  const auto K = KNODE.upTo(n);
-  double se[MACP + 1];
-  for (int i = 1; i <= n; ++i) se[i] = (THETA[i] - THETAR[i]) / (THETAS[i] - THETAR[i]);
-  int last = n;
-  while (last >= 1 && !middleRange(se[last])) --last;
-  const int count = evaluated(last, n);
-  if (count > 0) {
-    run<middleConductivitiesFromLogsOf>(path, count, column.KS.upTo(n).data(),
-                                        column.LAMBDA.upTo(n).data(), column.M.upTo(n).data(),
-                                        column.XN.upTo(n).data(), column.LXN.upTo(n).data(),
-                                        column.L1.upTo(n).data(), K.data());
-  }
-  for (int i = 1; i <= n; ++i) {
-    const double outer = outerConductivity(se[i], KSAT[i], KSAT99[i]);
-    K[i] = middleRange(se[i]) ? K[i] : outer;
-  }
+  run<columnConductivities>(path, n, &nodes, &column, &KNODE);
 }
 
 }  // namespace vado

@@ -41,18 +41,21 @@ void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& 
 double closedSaturation(double h, double alpha, double n, double m);
 double closedConductivity(double se, double ks, double lambda, double m);
 
-// How many nodes the column functions below evaluate at a time: two on every
-// x86-64 processor (BASE), four on one with AVX2 and its fused multiply-add
-// (AVX2). Both give the same bits, those of the one-node functions.
+// How many nodes the column functions below and the head solver evaluate at
+// a time: two on every x86-64 processor (BASE), four on one with AVX2 and its
+// fused multiply-add (AVX2). Both give the same bits, those of the one-node
+// functions. fastestPath() is the best the processor has, or BASE once
+// limitNodePath(BASE) was called, so that a run can be compared on both.
 enum class NodePath { BASE, AVX2 };
 bool pathAvailable(NodePath path);
 NodePath fastestPath();
+void limitNodePath(NodePath most);
 
 // What the column functions below keep of a closed-form column: each node's
 // layer coefficients (n, m, Ks, lambda, KSAT, KSAT99), which closedColumn
-// sets once the layers' functions are read, and the terms of the closed form at each node's
-// latest head that its conductivity at the same state takes again: with
-// x = alpha |h|, XN = x^n, LXN = log XN and L1 = log(1 + XN).
+// sets once the layers' functions are read, and the terms of the closed form
+// at each node's latest head that its conductivity at the same state takes
+// again: with x = alpha |h|, XN = x^n, LXN = log XN and L1 = log(1 + XN).
 struct CLOSEDCOLUMN {
   Arr<double, MACP> N, M, KS, LAMBDA, KSAT, KSAT99;
   Arr<double, MACP> XN, LXN, L1;

@@ -2,7 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
 
+#include "common/tempdir.h"
+#include "modelmodules.h"
+#include "runcontrol/vado.h"
 #include "soil/nodefun.h"
 #include "soiltest.h"
 
@@ -279,5 +285,57 @@ TEST(ColumnFunctions, EveryPathGivesTheNodeFunctions) {
     }
     firstK = k;
     one = true;
+  }
+}
+
+namespace {
+
+// Every file the shipped example's five runs write, by name, on one path.
+std::map<std::string, std::string> exampleRun(NodePath path) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const fs::path examples = fs::path(VADO_SOURCE_DIR) / "examples";
+  std::map<std::string, std::string> inputs;
+  for (const fs::path& folder : {examples / "debilt", examples / "weather"}) {
+    for (const auto& e : fs::directory_iterator(folder)) {
+      const std::string name = e.path().filename().string();
+      if (folder.filename() == "weather" && name.rfind("ST260.", 0) != 0) continue;
+      fs::copy_file(e.path(), dir.path() / name);
+      inputs[name] = "";
+    }
+  }
+  std::string key = dir.read("VADO.KEY");
+  key.replace(key.find("SWSCRE  = 2"), 11, "SWSCRE  = 0");
+  dir.write("VADO.KEY", key);
+  limitNodePath(path);
+  int code;
+  {
+    auto modules = std::make_unique<ModelModules>();
+    InFolder here(dir.path());
+    code = VADO(*modules);
+  }
+  limitNodePath(NodePath::AVX2);
+  EXPECT_EQ(code, 99) << dir.read("VADO207d.LOG");
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename().string();
+    if (!inputs.count(name)) files[name] = dir.read(name);
+  }
+  return files;
+}
+
+}  // namespace
+
+// The head solver and the column functions give the same bits on every path:
+// the shipped example (a potato crop between bare-soil periods, five years of
+// real weather) writes the same files, byte for byte, on each.
+TEST(ColumnFunctions, EveryPathWritesTheSameFiles) {
+  if (!pathAvailable(NodePath::AVX2)) GTEST_SKIP() << "this processor has no AVX2 and FMA";
+  const auto base = exampleRun(NodePath::BASE), fastest = exampleRun(NodePath::AVX2);
+  ASSERT_GE(base.size(), 25u);
+  ASSERT_EQ(base.size(), fastest.size());
+  for (const auto& [name, text] : base) {
+    ASSERT_TRUE(fastest.count(name)) << name;
+    EXPECT_TRUE(text == fastest.at(name)) << name << " differs between the paths";
   }
 }
