@@ -235,7 +235,7 @@ class HeadSolver {
       const double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
       const bool water = std::fabs(THETOLD_[i] - THETA_[i]) <= thetol;
       const bool head = std::fabs(h - HOLD_[i]) / scale <= 0.01;
-      fails += water & head ? 0 : 1;
+      fails += (water & head) ? 0 : 1;
     }
     if (fails == 0) return ACCEPT;
     if (clk_.NUMBIT < MAXIT) {
