@@ -1,8 +1,13 @@
 #include "runcontrol/fortfmt.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace vado {
 
@@ -10,16 +15,22 @@ namespace {
 
 void stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
 
+// Makes room for a field of `size` characters right-aligned in w columns
+// (w = 0: the field's own width) and returns where the field begins; after
+// writing w asterisks, when the field is too wide, null.
+char* fieldAt(std::string& out, std::size_t size, int w) {
+  if (w != 0 && static_cast<int>(size) > w) {
+    stars(out, w);
+    return nullptr;
+  }
+  const std::size_t at = out.size(), width = w == 0 ? size : static_cast<std::size_t>(w);
+  out.resize(at + width, ' ');
+  return out.data() + at + width - size;
+}
+
 // Right-aligns `field` in w columns, or asterisks when it is too wide.
 void place(std::string& out, std::string_view field, int w) {
-  if (w == 0) {
-    out.append(field);
-  } else if (static_cast<int>(field.size()) > w) {
-    stars(out, w);
-  } else {
-    out.append(static_cast<std::size_t>(w) - field.size(), ' ');
-    out.append(field);
-  }
+  if (char* at = fieldAt(out, field.size(), w)) field.copy(at, field.size());
 }
 
 // NaN and infinities as the compiler writes them.
@@ -41,54 +52,128 @@ bool putSpecial(std::string& out, double value, int w) {
   return true;
 }
 
-// Digits of |value| in fixed notation with d decimals, always with a point.
-std::string fixedDigits(double magnitude, int d) {
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, d);
-  std::string s(buf, res.ptr);
-  if (d == 0) s += '.';
-  return s;
-}
+// 5^k for k = 0 .. 27, the powers that stay below 2^63.
+constexpr int MAXPOW5 = 27;
+constexpr std::array<std::uint64_t, MAXPOW5 + 1> POW5 = [] {
+  std::array<std::uint64_t, MAXPOW5 + 1> p{};
+  p[0] = 1;
+  for (int k = 1; k <= MAXPOW5; ++k) p[k] = p[k - 1] * 5;
+  return p;
+}();
 
-// Fw.d of a finite value as a field without padding; the leading zero is kept.
-std::string fixedField(double value, int d) {
-  std::string s = fixedDigits(std::fabs(value), d);
-  if (std::signbit(value)) s.insert(s.begin(), '-');
-  return s;
-}
-
-// Drops a "0" before the point when that makes the field fit (always in a
-// field of the fewest columns).
-void fitFraction(std::string& field, int w) {
-  if (w != 0 && static_cast<int>(field.size()) <= w) return;
-  std::size_t zero = field[0] == '-' ? 1 : 0;
-  if (field.size() > zero + 1 && field[zero] == '0' && field[zero + 1] == '.' &&
-      zero + 2 < field.size()) {
-    field.erase(zero, 1);
+// round(a * 10^d) of a finite a >= 0, from the exact binary value, ties to
+// even, where 63-bit integers hold it: a = m * 2^e with m odd gives
+// a * 10^d = m * 5^d * 2^(e + d), one product and one shift. False where
+// m * 5^d or the result would not fit.
+bool roundScaled(double a, int d, std::uint64_t& q) {
+  constexpr std::uint64_t LIMIT = std::numeric_limits<std::int64_t>::max();
+  if (a == 0.0) {
+    q = 0;
+    return true;
   }
+  if (d < 0 || d > MAXPOW5) return false;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  e += zeros;
+  if (m > LIMIT / POW5[d]) return false;
+  const std::uint64_t n = m * POW5[d];
+  const int s = e + d;  // a * 10^d = n * 2^s
+  if (s >= 0) {
+    if (s >= 63 || n > LIMIT >> s) return false;
+    q = n << s;
+    return true;
+  }
+  const int k = -s;
+  if (k >= 64) {  // n < 2^63, below half of 2^k
+    q = 0;
+    return true;
+  }
+  q = n >> k;
+  const std::uint64_t rest = n & ((std::uint64_t{1} << k) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (k - 1);
+  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  return true;
+}
+
+// Room for a fixed-point field: its sign, the library's longest digits and
+// the point after them.
+constexpr std::size_t FIXEDROOM = 402;
+
+// Fw.d of a finite value as a field without padding, the leading zero kept,
+// written to `buf` (FIXEDROOM characters); returns its length.
+std::size_t fixedField(double value, int d, char* buf) {
+  char* p = buf;
+  if (std::signbit(value)) *p++ = '-';
+  const double magnitude = std::fabs(value);
+  std::uint64_t q = 0;
+  if (roundScaled(magnitude, d, q)) {
+    char digits[20];
+    const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+    const int whole = n - d;  // digits before the point
+    if (whole > 0) {
+      p = std::copy_n(digits, whole, p);
+      *p++ = '.';
+      p = std::copy_n(digits + whole, d, p);
+    } else {
+      *p++ = '0';
+      *p++ = '.';
+      p = std::fill_n(p, -whole, '0');
+      p = std::copy_n(digits, n, p);
+    }
+    return static_cast<std::size_t>(p - buf);
+  }
+  auto res = std::to_chars(p, buf + FIXEDROOM - 1, magnitude, std::chars_format::fixed, d);
+  if (res.ec != std::errc()) {
+    // More digits than any field holds: asterisks in every width.
+    std::fill_n(buf, FIXEDROOM, '*');
+    return FIXEDROOM;
+  }
+  p = res.ptr;
+  if (d == 0) *p++ = '.';
+  return static_cast<std::size_t>(p - buf);
+}
+
+// The field without the "0" before its point when that makes it fit
+// (always in a field of the fewest columns); a sign moves onto the zero.
+std::string_view fitFraction(char* field, std::size_t size, int w) {
+  if (w != 0 && static_cast<int>(size) <= w) return {field, size};
+  const std::size_t zero = field[0] == '-' ? 1 : 0;
+  if (size > zero + 2 && field[zero] == '0' && field[zero + 1] == '.') {
+    if (zero == 1) field[1] = '-';
+    return {field + 1, size - 1};
+  }
+  return {field, size};
 }
 
 }  // namespace
 
 void putI(std::string& out, long long value, int w, int m) {
-  std::string digits;
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
+  char digits[20];
+  std::size_t n = 0;  // Iw.0 writes no digit for a zero
   if (!(m == 0 && value == 0)) {
-    unsigned long long mag = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                       : static_cast<unsigned long long>(value);
-    digits = std::to_string(mag);
-    if (m > 0 && static_cast<int>(digits.size()) < m) {
-      digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-    }
-    if (value < 0) digits.insert(digits.begin(), '-');
+    n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
   }
-  place(out, digits, w);
+  const std::size_t zeros = n > 0 && m > static_cast<int>(n) ? static_cast<std::size_t>(m) - n : 0;
+  char* at = fieldAt(out, (value < 0 ? 1 : 0) + zeros + n, w);
+  if (at == nullptr) return;
+  if (value < 0) *at++ = '-';
+  std::copy_n(digits, n, std::fill_n(at, zeros, '0'));
 }
 
 void putF(std::string& out, double value, int w, int d) {
   if (putSpecial(out, value, w)) return;
-  std::string field = fixedField(value, d);
-  fitFraction(field, w);
-  place(out, field, w);
+  char buf[FIXEDROOM];
+  place(out, fitFraction(buf, fixedField(value, d, buf), w), w);
 }
 
 void putE(std::string& out, double value, int w, int d, int e, char letter) {
@@ -135,8 +220,7 @@ void putE(std::string& out, double value, int w, int d, int e, char letter) {
   field += "0.";
   field += mantissa;
   field += expField;
-  fitFraction(field, w);
-  place(out, field, w);
+  place(out, fitFraction(field.data(), field.size(), w), w);
 }
 
 void putG(std::string& out, double value, int w, int d) {
@@ -153,9 +237,9 @@ void putG(std::string& out, double value, int w, int d) {
   if (mag == 0.0 || (exponent >= 0 && exponent <= d)) {
     int decimals = mag == 0.0 ? d - 1 : d - exponent;
     if (decimals < 0) decimals = 0;
-    std::string field = fixedField(value, decimals);
-    int fw = w - blanks;
-    fitFraction(field, fw);
+    char buf[FIXEDROOM];
+    const int fw = w - blanks;
+    const std::string_view field = fitFraction(buf, fixedField(value, decimals, buf), fw);
     if (fw <= 0 || static_cast<int>(field.size()) > fw) {
       stars(out, w);
       return;
