@@ -1,8 +1,9 @@
 #include "runcontrol/freeformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "runcontrol/stop.h"
@@ -12,6 +13,12 @@ namespace vado {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The powers of ten that a double holds exactly.
+constexpr int MAXEXACT10 = 22;
+constexpr double EXACT10[MAXEXACT10 + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Rough decimal exponent of a validated real text ("0.001e-400" gives -403).
 long decimalMagnitude(const std::string& s) {
@@ -53,32 +60,61 @@ bool parseInteger(std::string_view t, int& value) {
 }
 
 bool parseReal(std::string_view t, double& value) {
-  // Validate the Fortran form first: [sign] (digits [. [digits]] | . digits) [exp].
-  std::string s;
-  s.reserve(t.size());
+  // Validate the Fortran form, [sign] (digits [. [digits]] | . digits) [exp],
+  // and gather the significant digits while 19 of them fit.
   std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) s += t[i++];
+  const bool negative = !t.empty() && t[0] == '-';
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   std::size_t mantissaDigits = 0;
-  while (i < t.size() && isDigit(t[i])) { s += t[i++]; ++mantissaDigits; }
-  if (i < t.size() && t[i] == '.') {
-    s += t[i++];
-    while (i < t.size() && isDigit(t[i])) { s += t[i++]; ++mantissaDigits; }
+  int significant = 0, decimals = 0;
+  std::uint64_t digits = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (isDigit(c)) {
+      ++mantissaDigits;
+      if (point) ++decimals;
+      if ((significant > 0 || c != '0') && ++significant <= 19) digits = digits * 10 + (c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
   }
   if (mantissaDigits == 0) return false;
+  const std::size_t expAt = i;
+  long exponent = 0;
   if (i < t.size()) {
-    char e = t[i];
+    const char e = t[i];
     if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
-    s += 'e';
     ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) s += t[i++];
+    const bool negativeExp = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    while (i < t.size() && isDigit(t[i])) { s += t[i++]; ++expDigits; }
+    for (; i < t.size() && isDigit(t[i]); ++i, ++expDigits) {
+      exponent = std::min<long>(exponent * 10 + (t[i] - '0'), 100000);
+    }
     if (expDigits == 0 || i != t.size()) return false;
+    if (negativeExp) exponent = -exponent;
   }
-  const char* first = s.data();
-  if (*first == '+') ++first;
+
+  // Digits that a double holds exactly, times or over a power of ten that
+  // it holds exactly, round once: the nearest double, as any correct
+  // conversion gives it.
+  const long power = exponent - decimals;
+  if (significant <= 19 && digits <= (std::uint64_t{1} << 53) && power >= -MAXEXACT10 &&
+      power <= MAXEXACT10) {
+    const double v = static_cast<double>(digits);
+    const double magnitude = power < 0 ? v / EXACT10[-power] : v * EXACT10[power];
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
+
+  // Any other through the library, with the exponent letter it reads.
+  std::string s(t.substr(t[0] == '+' ? 1 : 0));
+  if (expAt < t.size()) s[expAt - (t.size() - s.size())] = 'e';
   double v = 0.0;
-  auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), v, std::chars_format::general);
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range && decimalMagnitude(s) < 0) {
     value = 0.0;  // an underflow reads as zero; an overflow is an error
     return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runcontrol/freeformat.h"
 #include "runcontrol/stop.h"
 
@@ -105,6 +107,33 @@ TEST(FreeFormat, UnreadableValuesAreReadErrorsNamingFileAndLine) {
     if (std::string(c.text) != "\n\n") {
       EXPECT_NE(s.detail().find("line 3"), std::string::npos) << s.detail();
     }
+  }
+}
+
+TEST(FreeFormat, RealsReadAsTheNearestDouble) {
+  struct Case { const char* text; double want; };
+  const Case cases[] = {
+      {"0.1", 0.1},
+      {"-0.0", -0.0},
+      {"+.5e1", 5.0},
+      {"2.5D-3", 0.0025},
+      {"0.000001234", 1.234e-6},
+      {"1e22", 1e22},
+      {"1e23", 1e23},                            // beyond the exact powers of ten
+      {"9007199254740992", 9007199254740992.0},  // 2^53
+      {"9007199254740993", 9007199254740992.0},  // halfway, to even
+      {"9007199254740995", 9007199254740996.0},
+      {"12345678901234567890", 12345678901234567890.0},
+      {"0.30000000000000000000001", 0.3},        // more digits than an integer holds
+      {"4.9406564584124654e-324", 4.9406564584124654e-324},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"-99.9", -99.9},
+  };
+  for (const Case& c : cases) {
+    double v = 0;
+    ASSERT_TRUE(parseReal(c.text, v)) << c.text;
+    EXPECT_EQ(v, c.want) << c.text;
+    EXPECT_EQ(std::signbit(v), std::signbit(c.want)) << c.text;
   }
 }
 
