@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 namespace vado {
 
@@ -108,49 +109,48 @@ bool roundScaled(double a, int d, std::uint64_t& q) {
 constexpr std::size_t FIXEDROOM = 402;
 
 // Fw.d of a finite value as a field without padding, the leading zero kept,
-// written to `buf` (FIXEDROOM characters); returns its length.
-std::size_t fixedField(double value, int d, char* buf) {
-  char* p = buf;
-  if (std::signbit(value)) *p++ = '-';
+// written into `buf` (FIXEDROOM characters).
+std::span<char> fixedField(double value, int d, char* buf) {
+  const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   std::uint64_t q = 0;
   if (roundScaled(magnitude, d, q)) {
-    char digits[20];
-    const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
-    const int whole = n - d;  // digits before the point
-    if (whole > 0) {
-      p = std::copy_n(digits, whole, p);
-      *p++ = '.';
-      p = std::copy_n(digits + whole, d, p);
-    } else {
-      *p++ = '0';
-      *p++ = '.';
-      p = std::fill_n(p, -whole, '0');
-      p = std::copy_n(digits, n, p);
-    }
-    return static_cast<std::size_t>(p - buf);
+    // From the last digit on: the d decimals, the point, the whole digits.
+    char* const end = buf + FIXEDROOM;
+    char* p = end;
+    for (int k = 0; k < d; ++k, q /= 10) *--p = static_cast<char>('0' + q % 10);
+    *--p = '.';
+    do {
+      *--p = static_cast<char>('0' + q % 10);
+      q /= 10;
+    } while (q != 0);
+    if (negative) *--p = '-';
+    return {p, end};
   }
+  char* p = buf;
+  if (negative) *p++ = '-';
   auto res = std::to_chars(p, buf + FIXEDROOM - 1, magnitude, std::chars_format::fixed, d);
   if (res.ec != std::errc()) {
     // More digits than any field holds: asterisks in every width.
     std::fill_n(buf, FIXEDROOM, '*');
-    return FIXEDROOM;
+    return {buf, FIXEDROOM};
   }
   p = res.ptr;
   if (d == 0) *p++ = '.';
-  return static_cast<std::size_t>(p - buf);
+  return {buf, p};
 }
 
 // The field without the "0" before its point when that makes it fit
 // (always in a field of the fewest columns); a sign moves onto the zero.
-std::string_view fitFraction(char* field, std::size_t size, int w) {
-  if (w != 0 && static_cast<int>(size) <= w) return {field, size};
+std::string_view fitFraction(std::span<char> field, int w) {
+  const std::string_view whole(field.data(), field.size());
+  if (w != 0 && static_cast<int>(field.size()) <= w) return whole;
   const std::size_t zero = field[0] == '-' ? 1 : 0;
-  if (size > zero + 2 && field[zero] == '0' && field[zero + 1] == '.') {
+  if (field.size() > zero + 2 && field[zero] == '0' && field[zero + 1] == '.') {
     if (zero == 1) field[1] = '-';
-    return {field + 1, size - 1};
+    return whole.substr(1);
   }
-  return {field, size};
+  return whole;
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ void putI(std::string& out, long long value, int w, int m) {
 void putF(std::string& out, double value, int w, int d) {
   if (putSpecial(out, value, w)) return;
   char buf[FIXEDROOM];
-  place(out, fitFraction(buf, fixedField(value, d, buf), w), w);
+  place(out, fitFraction(fixedField(value, d, buf), w), w);
 }
 
 void putE(std::string& out, double value, int w, int d, int e, char letter) {
@@ -220,7 +220,7 @@ void putE(std::string& out, double value, int w, int d, int e, char letter) {
   field += "0.";
   field += mantissa;
   field += expField;
-  place(out, fitFraction(field.data(), field.size(), w), w);
+  place(out, fitFraction(field, w), w);
 }
 
 void putG(std::string& out, double value, int w, int d) {
@@ -239,7 +239,7 @@ void putG(std::string& out, double value, int w, int d) {
     if (decimals < 0) decimals = 0;
     char buf[FIXEDROOM];
     const int fw = w - blanks;
-    const std::string_view field = fitFraction(buf, fixedField(value, decimals, buf), fw);
+    const std::string_view field = fitFraction(fixedField(value, decimals, buf), fw);
     if (fw <= 0 || static_cast<int>(field.size()) > fw) {
       stars(out, w);
       return;
