@@ -12,10 +12,13 @@ void CALCGWL(const PROFIL& profil, double T, NODES& nodes, SoilState& soil) {
   soil.NODGWL = n + 1;
   soil.FLPERCH = 0;
 
+  // The saturated zone at the bottom: nodes wet .. n (none when wet = n + 1).
+  int wet = n + 1;
+  while (wet > 1 && h[wet - 1] >= 0.0) --wet;
+
   // The level where the head, linear between the node centres, is zero.
-  if (h[n] >= 0.0) {
-    int i = n - 1;
-    while (i >= 1 && h[i] >= 0.0) --i;
+  if (wet <= n) {
+    const int i = wet - 1;
     if (i >= 1) {
       nodes.GWL = nodes.Z[i + 1] +
                   (profil.DZ[i] + profil.DZ[i + 1]) / 2.0 * h[i + 1] / (h[i + 1] - h[i]);
@@ -26,8 +29,9 @@ void CALCGWL(const PROFIL& profil, double T, NODES& nodes, SoilState& soil) {
     }
   }
 
-  // The lowest saturated zone that lies on unsaturated soil, and its top.
-  for (int k = n; k >= 2 && soil.FLPERCH == 0; --k) {
+  // The lowest saturated zone that lies on unsaturated soil, and its top;
+  // it lies above the saturated zone at the bottom.
+  for (int k = wet - 1; k >= 2; --k) {
     if (h[k] < 0.0 && h[k - 1] > 0.0) {
       soil.FLPERCH = 1;
       soil.NODPERCH = 0;
@@ -37,6 +41,7 @@ void CALCGWL(const PROFIL& profil, double T, NODES& nodes, SoilState& soil) {
           break;
         }
       }
+      break;
     }
   }
 

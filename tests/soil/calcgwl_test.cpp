@@ -47,6 +47,8 @@ TEST(Calcgwl, LevelAndPerchedZones) {
       {{1, 1, -5, -3, -1}, 0, 999, 6, 1, 0},
       // Of two perched zones only the lowest is found.
       {{-5, 1, -5, 1, -1}, 0, 999, 6, 1, 3},
+      // A perched zone above the water table.
+      {{-5, 1, -5, 1, 3}, 0, -7 + 1.0 / 3, 3, 1, 1},
       // Saturated throughout: the level from the top node, above the surface
       // when its head exceeds its depth; with ponding the ponding depth.
       {{0.5, 2.5, 4.5, 6.5, 8.5}, 0, -0.5, 1, 0, -1},
