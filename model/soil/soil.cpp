@@ -86,6 +86,11 @@ void initRun(VadoState& s, SoilState& soil) {
     }
   }
 
+  // The levels of an earlier run's drainage that this run lacks drain no
+  // more; its own levels get their fluxes in every step.
+  soil.dra.QDRA.fill(0.0);
+  soil.dra.QDRAIN.fill(0.0);
+
   ZEROINTR(p.NUMNOD, soil.bal);
   ZEROCUMU(soil.bal);
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -31,20 +33,22 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // The example over 2001 and 2002 (two runs, or 2001 alone) with the drainage
 // file DRFIL, the bottom closed (FIELD.BBC), output every day. `drainage`,
-// when given, is the text of the drainage file in place of the fixture.
+// when given, is the text of the drainage file in place of the fixture;
+// `nextDrfil`, when given, the drainage file of the second run.
 struct Program {
   TempDir dir;
   std::string console;
   int code = -1;
   double seconds = 0;  // wall time of the run
 
-  Program(int swdra, const std::string& drfil, bool spread, int years = 2, const std::string& drainage = "") {
+  Program(int swdra, const std::string& drfil, bool spread, int years = 2, const std::string& drainage = "",
+          const std::string& nextDrfil = "") {
     const fs::path src(VADO_SOURCE_DIR);
     for (const auto& e : fs::directory_iterator(src / "examples" / "debilt")) {
       fs::copy_file(e.path(), dir.path() / e.path().filename());
     }
     for (const char* f : {"ST260.001", "ST260.002"}) fs::copy_file(src / "examples" / "weather" / f, dir.path() / f);
-    for (const char* f : {"DITCH.DRE", "TUBES.DRB", "FIELD.BBC"}) {
+    for (const char* f : {"DITCH.DRE", "TUBES.DRB", "DITCH.DRB", "FIELD.BBC"}) {
       fs::copy_file(src / "tests" / "drainage" / "data" / f, dir.path() / f);
     }
     if (!drainage.empty()) dir.write(drfil + (swdra == 1 ? ".DRB" : ".DRE"), drainage);
@@ -52,7 +56,8 @@ struct Program {
     key = replaced(key, "ESRUN   = 31 12 2005", years == 2 ? "ESRUN   = 31 12 2002" : "ESRUN   = 31 12 2001");
     std::string rows;
     for (int y = 1; y <= years; ++y) {
-      rows += "   ''       'POTATO'  '" + drfil + "'  'FIELD'  'DB200" + std::to_string(y) + "'\n";
+      const std::string& file = y == 2 && !nextDrfil.empty() ? nextDrfil : drfil;
+      rows += "   ''       'POTATO'  '" + file + "'  'FIELD'  'DB200" + std::to_string(y) + "'\n";
     }
     const auto first = key.find("   ''       'POTATO'");
     const auto end = key.find("* End of the sub-run table");
@@ -110,6 +115,22 @@ TEST(VadoDrainage, BasicDrainageSpreadOverTheSaturatedZoneClosesTheBalance) {
     ASSERT_EQ(levels.size(), 2u) << run;
     // The closed bottom leaves drainage as the only way out below.
     EXPECT_GT(levels[0] + levels[1], 5.0) << run;
+  }
+}
+
+// A run with fewer drainage levels than the one before drains through its
+// own levels only: its balance closes, and the fluxes agree with the heads
+// (the cumulative difference of the top fluxes, QDIF of .WBA in columns
+// 110-115, stays within its rounding).
+TEST(VadoDrainage, ARunWithFewerLevelsDrainsThroughItsOwnOnly) {
+  Program p(1, "TUBES", true, 2, "", "DITCH");
+  ASSERT_EQ(p.code, 99) << p.console << p.log();
+  EXPECT_EQ(reportBalance(p, "DB2001.BAL").size(), 2u);
+  EXPECT_EQ(reportBalance(p, "DB2002.BAL").size(), 1u);
+  for (const char* run : {"DB2001.WBA", "DB2002.WBA"}) {
+    double largest = 0;
+    for (const std::string& row : p.records(run)) largest = std::max(largest, std::fabs(columns::real(row, 110, 115)));
+    EXPECT_LE(largest, 0.005 + 1e-9) << run;
   }
 }
 
