@@ -84,9 +84,11 @@ std::string yearText(int year) {
 
 void RDMETEO(const std::string& PATH, const std::string& METFIL, int year, int LOGF,
              WeatherYear& w) {
-  w.YEARTEXT = yearText(year);
-  const std::string ext = "." + w.YEARTEXT.substr(1);
+  const std::string text = yearText(year);
+  const std::string ext = "." + text.substr(1);
   const std::string name = fullFileName(PATH, METFIL, ext);
+  if (name == w.FILE && year == w.YEAR) return;
+  w.YEARTEXT = text;
   const std::string filnam = shortFileName(METFIL, ext);
   const std::string found = findFile(name);
   if (found.empty()) {
@@ -144,6 +146,8 @@ void RDMETEO(const std::string& PATH, const std::string& METFIL, int year, int L
   }
   w.FIRSTD = first;
   w.LASTD = first + static_cast<int>(records.size()) - 1;
+  w.FILE = name;
+  w.YEAR = year;
 }
 
 }  // namespace vado

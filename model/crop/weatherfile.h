@@ -19,6 +19,8 @@ struct WeatherYear {
   int FIRSTD = 0;          // day number of the file's first record
   int LASTD = 0;           // day number of the file's last record
   std::string YEARTEXT = std::string(4, ' ');  // the year, 4 digits, from which names are made
+  std::string FILE;        // the file the days were read from, as named (empty before the first)
+  int YEAR = 0;            // the year they were read for
 };
 
 // A weather value below this counts as missing.
@@ -31,7 +33,8 @@ std::string yearText(int year);
 // Reads the weather file of `year`: METFIL + "." + the last three digits of
 // the year, in the data folder PATH, into `w`. Stops the model when the file
 // is missing, empty, longer than a year, or its records are not consecutive
-// days.
+// days. The file that `w` holds already for that year is not read again: the
+// two passes of a run go through the same years.
 void RDMETEO(const std::string& PATH, const std::string& METFIL, int year, int LOGF,
              WeatherYear& w);
 

@@ -99,6 +99,24 @@ TEST(WeatherFile, EachYearReadsItsOwnFile) {
   EXPECT_EQ(o.log, "VADO can not find the input file\n" + f.dir().folder() + "WAG.005\n");
 }
 
+// The second pass of a run goes through the years of the first: the file
+// that the table holds for the year is not read again. The year of another
+// millennium, which takes the same file, reads it.
+TEST(WeatherFile, TheTableOfTheYearIsNotReadAgain) {
+  Field f;
+  f.dir().write("WAG.003", weather(1, 1, 1000.0, 1, 2, 0.5, 1, 0, 0.5));
+  ASSERT_EQ(f.day(1, 1).code, 0);
+  f.dir().write("WAG.003", weather(1, 1, 2000.0, 1, 2, 0.5, 1, 0, 0.5));
+  f.s().clock.FLNEWYEAR = 1;
+  ASSERT_EQ(f.day(1, 1).code, 0);
+  EXPECT_DOUBLE_EQ(f.s().metday.RAD, 1000.0e3);
+  f.s().clock.IYEAR = 1003;
+  f.s().clock.FLNEWYEAR = 1;
+  ASSERT_EQ(f.day(1, 1).code, 0);
+  EXPECT_DOUBLE_EQ(f.s().metday.RAD, 2000.0e3);
+  EXPECT_EQ(f.m().year.YEARTEXT, "1003");
+}
+
 TEST(WeatherFile, FaultyFilesStop) {
   std::string year;
   for (int i = 0; i < 367; ++i) year += weather(1, 1, 100, 1, 2, 0.5, 1, 0, 0.5);
