@@ -14,10 +14,16 @@ void WATCON(const PROFIL& profil, const NODES& nodes, double RAIFLX, double NIRD
   soil.VOLM1 = soil.bal.VOLACT;
   const int n = profil.NUMNOD;
   const auto theta = nodes.THETA.upTo(n), dz = profil.DZ.upTo(n);
-  const auto fmob = soil.FMOB.upTo(n);
-  const auto layer = nodes.LAYER.upTo(n);
   double vol = 0.0;
-  for (int i = 1; i <= n; ++i) vol += (theta[i] + (1.0 - fmob[i]) * profil.THETIM[layer[i]]) * dz[i];
+  // Immobile water adds nothing to the storage where no layer holds any.
+  const double* thetim = profil.THETIM.data();
+  if (std::all_of(thetim, thetim + MAHO, [](double t) { return t == 0.0; })) {
+    for (int i = 1; i <= n; ++i) vol += theta[i] * dz[i];
+  } else {
+    const auto fmob = soil.FMOB.upTo(n);
+    const auto layer = nodes.LAYER.upTo(n);
+    for (int i = 1; i <= n; ++i) vol += (theta[i] + (1.0 - fmob[i]) * profil.THETIM[layer[i]]) * dz[i];
+  }
   soil.bal.VOLACT = vol;
 }
 

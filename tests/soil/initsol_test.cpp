@@ -287,6 +287,10 @@ TEST(Watcon, StorageOfProfileAndCracks) {
   EXPECT_EQ(soil.VOLM1, 7);
   EXPECT_DOUBLE_EQ(soil.bal.VOLACT, 0.3 * 5 + (0.2 + 0.4 * 0.1) * 10);
   EXPECT_EQ(soil.VCRACK, 0);  // no cracks: untouched
+  // Without immobile water in any layer the mobile fractions do not matter.
+  profil.THETIM[1] = 0;
+  WATCON(profil, nodes, 1, 1, 0.1, soil);
+  EXPECT_DOUBLE_EQ(soil.bal.VOLACT, 0.3 * 5 + 0.2 * 10);
 
   // Crack water: ponding, the crack share of rain and irrigation, minus
   // infiltration and rapid drainage; never below zero.
