@@ -1,6 +1,7 @@
 #include "soil/bocobot.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "runcontrol/tables.h"
@@ -14,7 +15,8 @@ namespace {
 // 80 % of the saturated conductivity of each node: where the net flux through
 // the top of a node exceeds it, the bottom flux and the drainage of that node
 // and of those below it are scaled down together.
-void limitSaturatedZone(const HYDPAR& hyd, int SWDRA, int n, const NODES& nodes, SoilState& soil) {
+void limitSaturatedZone(const HYDPAR& hyd, int SWDRA, int n, int numlay, const NODES& nodes,
+                        SoilState& soil) {
   DRAFLX& dra = soil.dra;
   std::fill_n(soil.SUMDRA.upTo(n).data(), n, 0.0);
   soil.QDRTOT = 0.0;
@@ -25,6 +27,14 @@ void limitSaturatedZone(const HYDPAR& hyd, int SWDRA, int n, const NODES& nodes,
     }
   }
   double qn = soil.QBOT - soil.QDRTOT;
+  // Without drainage the net flux is the bottom flux through every node of
+  // the zone: no node limits it while it stays within the least saturated
+  // conductivity of the layers.
+  if (SWDRA == 0) {
+    assert(numlay >= 1);
+    const double* ksat = hyd.KSAT.upTo(numlay).data();
+    if (!(qn < -*std::min_element(ksat, ksat + numlay))) return;
+  }
   for (int i = soil.NODGWL; i <= n; ++i) {
     const double ks = hyd.KSAT[nodes.LAYER[i]];
     if (qn < -ks) {
@@ -98,7 +108,7 @@ void BOCOBOT(const PROFIL& profil, const HYDPAR& hyd, int SWDRA, double T, NODES
       break;
   }
 
-  if (bbc.SWBOTB <= 6 && nodes.GWL < 998.0 && soil.NODGWL < n) limitSaturatedZone(hyd, SWDRA, n, nodes, soil);
+  if (bbc.SWBOTB <= 6 && nodes.GWL < 998.0 && soil.NODGWL < n) limitSaturatedZone(hyd, SWDRA, n, profil.NUMLAY, nodes, soil);
 
   if (SWDRA > 0) {
     DRAFLX& dra = soil.dra;

@@ -230,12 +230,21 @@ TEST_F(Bottom, DownwardFlowOfTheSaturatedZoneLimited) {
     EXPECT_NEAR(soil.QDRTOT, 3.0, 1e-12);
     EXPECT_NEAR(soil.dra.QDRA[2], 1.5, 1e-12);
   }
-  // Without drainage the bottom flux alone is limited.
-  SetUp();
-  soil.dra.NRLEVS = 0;
-  table(b.QBOTAB, b.NQBOTAB, {1, -30});
-  level(-91, 45);
-  bottom(2, 0.0, 0);
-  EXPECT_NEAR(soil.QBOT, -16, 1e-12);
-  EXPECT_EQ(soil.QDRTOT, 0);
+  // Without drainage the bottom flux alone is limited, where it exceeds the
+  // saturated conductivity of a node of the zone: Ks 20 throughout, or Ks 2
+  // from node 49 down.
+  struct Alone {
+    bool lowBottom;
+    double qbot, want;
+  };
+  for (Alone c : {Alone{false, -30, -16}, Alone{false, -19, -19}, Alone{true, -3, -1.6}, Alone{true, -1.9, -1.9}}) {
+    SetUp();
+    if (c.lowBottom) twoLayers(49);
+    soil.dra.NRLEVS = 0;
+    table(b.QBOTAB, b.NQBOTAB, {1, c.qbot});
+    level(-91, 45);
+    bottom(2, 0.0, 0);
+    EXPECT_NEAR(soil.QBOT, c.want, 1e-12) << c.qbot;
+    EXPECT_EQ(soil.QDRTOT, 0);
+  }
 }
