@@ -106,29 +106,22 @@ TEST(Tridag, VanishingPivots) {
   EXPECT_EQ(ierr, 0);
 
   // A later pivot of 0 (B(2) - A(2) C(1) / B(1) = 2 - 2): error 110 and no
-  // back substitution, so U(1) is still F(1) / B(1).
-  B[1] = 1;
-  C[1] = 2;
-  U.fill(-99);
-  ierr = 0;
-  TRIDAG(3, A, B, C, F, U, ierr);
-  EXPECT_EQ(ierr, 110);
-  EXPECT_EQ(U[1], 1.0);
-  EXPECT_EQ(U[3], -99);
-
-  // The same in a longer system.
-  for (int i = 1; i <= 10; ++i) {
-    A[i] = 1;
-    B[i] = 2;
-    C[i] = 1;
-    F[i] = i;
+  // back substitution, so U(1) is still F(1) / B(1); the same in a system
+  // long enough to be eliminated from both ends.
+  for (int n : {3, 10}) {
+    for (int i = 1; i <= n; ++i) {
+      A[i] = 1;
+      B[i] = 2;
+      C[i] = 1;
+      F[i] = i;
+    }
+    B[1] = 1;
+    C[1] = 2;
+    U.fill(-99);
+    ierr = 0;
+    TRIDAG(n, A, B, C, F, U, ierr);
+    EXPECT_EQ(ierr, 110) << n;
+    EXPECT_EQ(U[1], 1.0) << n;
+    EXPECT_EQ(U[n], -99) << n;
   }
-  B[1] = 1;
-  C[1] = 2;
-  U.fill(-99);
-  ierr = 0;
-  TRIDAG(10, A, B, C, F, U, ierr);
-  EXPECT_EQ(ierr, 110);
-  EXPECT_EQ(U[1], 1.0);
-  EXPECT_EQ(U[10], -99);
 }
