@@ -6,20 +6,31 @@
 
 namespace vado {
 
+namespace {
+
+constexpr const char* INCHEAD[] = {
+    "* Water balance increments (cm/period)",
+    "",
+    "*      Date Day    Rain   Irrig  Interc  Runoff   Transpiration     Evaporation Drainage QBottom",
+    "*dd/mm/yyyy  nr   gross   gross                     pot     act     pot     act      net     net",
+    "*<========><==><======><======><======><======><======><======><======><======><=======><======>",
+};
+// A row is as wide as the heading's rule.
+constexpr std::size_t INCWIDTH = std::char_traits<char>::length(INCHEAD[4]);
+
+}  // namespace
+
 void OUTINC(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const CLOCK& clock,
             const BALTOT& bal) {
   if (files.FLINC == 0) {
     OutFile& out = openRunFile(files.UNINC, runset.PATH, runset.SUBRUNS[clock.IRUN].OUTFIL,
                                ".INC", outset.STATUS);
-    out.line("* Water balance increments (cm/period)");
-    out.line("");
-    out.line("*      Date Day    Rain   Irrig  Interc  Runoff   Transpiration     Evaporation Drainage QBottom");
-    out.line("*dd/mm/yyyy  nr   gross   gross                     pot     act     pot     act      net     net");
-    out.line("*<========><==><======><======><======><======><======><======><======><======><=======><======>");
+    for (const char* head : INCHEAD) out.line(head);
     files.FLINC = 1;
   }
 
   std::string row;
+  row.reserve(INCWIDTH);
   putDate(row, clock.DAYNR, clock.IYEAR, clock.T);
   for (double value : {bal.IRAIN, bal.IGIRD, bal.IINTC, bal.IRUNO, bal.IPTRA, bal.ITRA, bal.IPEVA,
                        bal.IEVAP}) {

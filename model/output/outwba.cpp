@@ -16,6 +16,8 @@ constexpr const char* WBAHEAD[] = {
     "*<========><==><=====><=====><====><====><======><=====><=====><=====><=====><======><======>"
     "<======><======><====><=========>",
 };
+// A row is as wide as the heading's rule.
+constexpr std::size_t WBAWIDTH = std::char_traits<char>::length(WBAHEAD[2]);
 
 void screenHeading(int irun) {
   screen("");
@@ -45,6 +47,7 @@ void OUTWBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
   const double qdif = bal.CQTOPH - bal.CQTOP;
   const double lateral = bal.CQDRA + bal.CQDRAR;
   std::string row;
+  row.reserve(WBAWIDTH);
   putDate(row, clock.DAYNR, clock.IYEAR, clock.T);
   const auto field = [&row](double value, int w, int d) {
     putX(row, 1);
