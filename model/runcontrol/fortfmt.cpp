@@ -53,7 +53,9 @@ bool putSpecial(std::string& out, double value, int w) {
   return true;
 }
 
-// 5^k for k = 0 .. 27, the powers that stay below 2^63.
+// 5^k for k = 0 .. 27, the powers that stay below 2^63, and the largest
+// integer whose product with each stays there too.
+constexpr std::uint64_t LIMIT = std::numeric_limits<std::int64_t>::max();
 constexpr int MAXPOW5 = 27;
 constexpr std::array<std::uint64_t, MAXPOW5 + 1> POW5 = [] {
   std::array<std::uint64_t, MAXPOW5 + 1> p{};
@@ -61,13 +63,17 @@ constexpr std::array<std::uint64_t, MAXPOW5 + 1> POW5 = [] {
   for (int k = 1; k <= MAXPOW5; ++k) p[k] = p[k - 1] * 5;
   return p;
 }();
+constexpr std::array<std::uint64_t, MAXPOW5 + 1> TIMESPOW5 = [] {
+  std::array<std::uint64_t, MAXPOW5 + 1> t{};
+  for (int k = 0; k <= MAXPOW5; ++k) t[k] = LIMIT / POW5[k];
+  return t;
+}();
 
 // round(a * 10^d) of a finite a >= 0, from the exact binary value, ties to
 // even, where 63-bit integers hold it: a = m * 2^e with m odd gives
 // a * 10^d = m * 5^d * 2^(e + d), one product and one shift. False where
 // m * 5^d or the result would not fit.
 bool roundScaled(double a, int d, std::uint64_t& q) {
-  constexpr std::uint64_t LIMIT = std::numeric_limits<std::int64_t>::max();
   if (a == 0.0) {
     q = 0;
     return true;
@@ -84,7 +90,7 @@ bool roundScaled(double a, int d, std::uint64_t& q) {
   const int zeros = std::countr_zero(m);
   m >>= zeros;
   e += zeros;
-  if (m > LIMIT / POW5[d]) return false;
+  if (m > TIMESPOW5[d]) return false;
   const std::uint64_t n = m * POW5[d];
   const int s = e + d;  // a * 10^d = n * 2^s
   if (s >= 0) {
