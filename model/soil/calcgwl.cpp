@@ -30,12 +30,13 @@ void CALCGWL(const PROFIL& profil, double T, NODES& nodes, SoilState& soil) {
   }
 
   // The lowest saturated zone that lies on unsaturated soil, and its top;
-  // it lies above the saturated zone at the bottom.
-  for (int k = wet - 1; k >= 2; --k) {
-    if (h[k] < 0.0 && h[k - 1] > 0.0) {
+  // it lies above the saturated zone at the bottom. Its lowest node j has a
+  // positive head over a negative one.
+  for (int j = wet - 2; j >= 1; --j) {
+    if (h[j] > 0.0 && h[j + 1] < 0.0) {
       soil.FLPERCH = 1;
       soil.NODPERCH = 0;
-      for (int m = k - 1; m >= 2; --m) {
+      for (int m = j; m >= 2; --m) {
         if (h[m] > 0.0 && h[m - 1] < 0.0) {
           soil.NODPERCH = m - 1;
           break;
