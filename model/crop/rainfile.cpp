@@ -24,7 +24,7 @@ constexpr double MAXRAIN = 2000.0;  // mm
 void checkRecord(int logf, const std::string& filnam, int line, int dd, int mm, int yyyy, int hr, int mn,
                  double amount, double prevAmount) {
   const std::string where = "line " + std::to_string(line) + ", " + dateText(dd, mm, yyyy) + ": ";
-  if (hr < 0 || mn < 0 || hr * 60 + mn > 1440) {
+  if (hr < 0 || mn < 0 || hr > 24 || mn > 1440 - hr * 60) {
     refuseInput(logf, filnam, where + "the time " + std::to_string(hr) + ":" + std::to_string(mn) +
                                   " lies outside the day");
   }

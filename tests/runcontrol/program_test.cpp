@@ -214,6 +214,10 @@ TEST(Program, ImpossibleValuesAndDatesAreRefused) {
          replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
          d.write("data/WEATHERR.001", "'260' 1 1 2001 25 0 3.0\n");
        }, " Fatal error in file: WEATHERR.001, line 1, 1-1-2001: the time 25:0 lies outside the day"},
+      {"detailed rain at the largest hour", [&](const TempDir& d) {
+         replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
+         d.write("data/WEATHERR.001", "'260' 1 1 2001 2147483647 0 3.0\n");
+       }, " Fatal error in file: WEATHERR.001, line 1, 1-1-2001: the time 2147483647:0 lies outside the day"},
       {"detailed rain of 31 April", [&](const TempDir& d) {
          replaceIn(d, "VADO.KEY", "SWRAI   = 0", "SWRAI   = 1");
          d.write("data/WEATHERR.001", "'260' 31 4 2001 6 0 3.0\n");
