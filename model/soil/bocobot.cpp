@@ -108,7 +108,9 @@ void BOCOBOT(const PROFIL& profil, const HYDPAR& hyd, int SWDRA, double T, NODES
       break;
   }
 
-  if (bbc.SWBOTB <= 6 && nodes.GWL < 998.0 && soil.NODGWL < n) limitSaturatedZone(hyd, SWDRA, n, profil.NUMLAY, nodes, soil);
+  if (bbc.SWBOTB <= 6 && nodes.GWL < 998.0 && soil.NODGWL < n) {
+    limitSaturatedZone(hyd, SWDRA, n, profil.NUMLAY, nodes, soil);
+  }
 
   if (SWDRA > 0) {
     DRAFLX& dra = soil.dra;
