@@ -81,6 +81,11 @@ struct Reduced {
   return onePlusE * pow2(k1) * pow2(k - k1);
 }
 
+// 1 + (e^r - 1) of a reduced argument: the factor that 2^k scales.
+[[gnu::always_inline]] inline double expFactor(const Reduced& d) {
+  return 1.0 + (d.r + (expm1Tail(d.r) + d.c));
+}
+
 }  // namespace detail
 
 // e^x. Above 709.79 it has overflowed, below -745.2 it rounds to 0; in
@@ -88,9 +93,28 @@ struct Reduced {
 // subnormal range.
 [[gnu::always_inline]] inline double exp(double x) {
   const detail::Reduced d = detail::reduce(x);
-  const double y = detail::scale(1.0 + (d.r + (detail::expm1Tail(d.r) + d.c)), d.k);
+  const double y = detail::scale(detail::expFactor(d), d.k);
   return x > 709.79 ? detail::INF : (x < -745.2 ? 0.0 : y);
 }
+
+namespace detail {
+
+// e^x - 1 from the reduced argument x = k ln 2 + r + c, tail the series'
+// e^r - 1 - r plus c, for k <= 1023. With t = 2^k,
+// e^x - 1 = (t - 1) + t r + t tail. The first two terms are exact (t - 1
+// while |k| <= 53; beyond, t alone, the 1 going to the last term) and their
+// sum is split into its rounded value and its error, so that the result
+// rounds once.
+[[gnu::always_inline]] inline double expm1Scaled(double k, double r, double tail) {
+  const double t = pow2(k);
+  const bool large = k > 53.0;
+  const double a = large ? t : t - 1.0, b = t * r;
+  const double sum = a + b;
+  const double err = b - (sum - a);
+  return sum + ((err + t * tail) - (large ? 1.0 : 0.0));
+}
+
+}  // namespace detail
 
 // e^x - 1, without the cancellation of exp(x) - 1 near 0.
 [[gnu::always_inline]] inline double expm1(double x) {
@@ -103,18 +127,10 @@ struct Reduced {
   const double r = d.r;
   const double tail = expm1Tail(r) + d.c;
   const double e = r + tail;
-  // With t = 2^k, e^x - 1 = (t - 1) + t r + t (tail + c). The first two
-  // terms are exact (t - 1 while |k| <= 53; beyond, t alone, the 1 going to
-  // the last term) and their sum is split into its rounded value and its
-  // error, so that the result rounds once. Far below, e^x - 1 is -1 to all
-  // digits; far above, 2^k would overflow.
+  // Below k = -53, e^x - 1 is -1 to all digits; above k = 1023, 2^k would
+  // overflow: there the scaled factor is taken.
   const double kc = d.k > 1023.0 ? 1023.0 : (d.k < -53.0 ? -53.0 : d.k);
-  const double t = pow2(kc);
-  const bool large = kc > 53.0;
-  const double a = large ? t : t - 1.0, b = t * r;
-  const double sum = a + b;
-  const double err = b - (sum - a);
-  const double near = sum + ((err + t * tail) - (large ? 1.0 : 0.0));
+  const double near = expm1Scaled(kc, r, tail);
   const double far = scale(1.0 + e, d.k) - 1.0;
   const double y = d.k == 0.0 ? e : (kc == d.k ? near : far);
   // Below -40, e^x - 1 is -1 to all digits.
@@ -123,21 +139,22 @@ struct Reduced {
 
 namespace detail {
 
-// log(x) + c for a c far smaller than the result's last place: c is added
-// before the last rounding.
-[[gnu::always_inline]] inline double logPlus(double x, double c) {
-  // A subnormal x is first scaled into the normal range.
-  const bool sub = x < 0x1p-1022;
-  const double scaled = x * 0x1p54;
-  const double xs = sub ? scaled : x;
-  const std::uint64_t u = bits(xs);
-  // x = 2^k m with m in [sqrt(2)/2, sqrt(2)).
+// x = 2^k m with m in [sqrt(2)/2, sqrt(2)), for a normal positive x.
+struct Split {
+  double k, m;
+};
+[[gnu::always_inline]] inline Split split(double x) {
+  const std::uint64_t u = bits(x);
   const double e = fromBits((u >> 52) | bits(0x1p52)) - (0x1p52 + 1023.0);
   const double m1 = fromBits((u & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
   const bool big = m1 > 0x1.6a09e667f3bcdp0;
   const double half = m1 * 0.5, above = e + 1.0;
-  const double m = big ? half : m1;
-  const double k = (big ? above : e) - (sub ? 54.0 : 0.0);
+  return {big ? above : e, big ? half : m1};
+}
+
+// log(2^k m) + c for m as `split` gives it and a c far smaller than the
+// result's last place: c is added before the last rounding.
+[[gnu::always_inline]] inline double logOf(double k, double m, double c) {
   // log(1 + f) = 2 atanh(s) with s = f / (2 + f): a series in s^2 with the
   // minimax coefficients of the classic freely distributable mathematical
   // library, whose error is below one unit in the last place.
@@ -153,9 +170,30 @@ namespace detail {
   const double t2 = z * mad(w, mad(w, mad(w, LG7, LG5), LG3), LG1);
   const double R = t2 + t1;
   const double hfsq = 0.5 * f * f;
-  const double y = k * LN2HI - ((hfsq - (s * (hfsq + R) + (k * LN2LO + c))) - f);
+  return k * LN2HI - ((hfsq - (s * (hfsq + R) + (k * LN2LO + c))) - f);
+}
+
+// log(x) + c for any x.
+[[gnu::always_inline]] inline double logPlus(double x, double c) {
+  // A subnormal x is first scaled into the normal range.
+  const bool sub = x < 0x1p-1022;
+  const double scaled = x * 0x1p54;
+  const Split p = split(sub ? scaled : x);
+  const double y = logOf(p.k - (sub ? 54.0 : 0.0), p.m, c);
   // Zero, negative numbers, infinity and NaN.
   return x > 0.0 ? (x < INF ? y : x) : (x == 0.0 ? -INF : NAN_);
+}
+
+// u = 1 + x rounded, and the first-order correction c / u for the rounding
+// error c of u (exact while u is below 2^53): log(1 + x) = log(u) + c / u.
+// Where u is 0 or infinite, c / u is not a number, but log(u) is then taken
+// as it is.
+struct OnePlus {
+  double u, c;
+};
+[[gnu::always_inline]] inline OnePlus onePlus(double x) {
+  const double u = 1.0 + x;
+  return {u, (x - (u - 1.0)) / u};
 }
 
 }  // namespace detail
@@ -165,11 +203,41 @@ namespace detail {
 
 // log(1 + x), without the loss of the digits of a small x in 1 + x.
 [[gnu::always_inline]] inline double log1p(double x) {
-  // u = 1 + x rounded; log(1 + x) = log(u) + c / u to first order in the
-  // rounding error c of u (exact while u is below 2^53). Where u is 0 or
-  // infinite, c / u is not a number, but log(u) is then taken as it is.
-  const double u = 1.0 + x;
-  return detail::logPlus(u, (x - (u - 1.0)) / u);
+  const detail::OnePlus o = detail::onePlus(x);
+  return detail::logPlus(o.u, o.c);
+}
+
+// The same functions for arguments in their usual range, where no special
+// case can arise (results and intermediate values normal numbers): the same
+// bits as the functions above, with fewer operations. A caller tests a group
+// of arguments with the `usual...` test and takes these where all pass.
+[[gnu::always_inline]] inline bool usualExp(double x) { return x >= -708.0 && x <= 709.0; }
+[[gnu::always_inline]] inline double expUsual(double x) {
+  // 2^k with -1021 <= k <= 1023 scales the factor exactly in one product.
+  const detail::Reduced d = detail::reduce(x);
+  return detail::expFactor(d) * detail::pow2(d.k);
+}
+
+[[gnu::always_inline]] inline bool usualExpm1(double x) { return x >= -36.0 && x < 0.0; }
+[[gnu::always_inline]] inline double expm1Usual(double x) {
+  const detail::Reduced d = detail::reduce(x);
+  const double tail = detail::expm1Tail(d.r) + d.c;
+  return d.k == 0.0 ? d.r + tail : detail::expm1Scaled(d.k, d.r, tail);
+}
+
+[[gnu::always_inline]] inline bool usualLog(double x) {
+  return x >= 0x1p-1022 && x < detail::INF;
+}
+[[gnu::always_inline]] inline double logUsual(double x) {
+  const detail::Split p = detail::split(x);
+  return detail::logOf(p.k, p.m, 0.0);
+}
+
+[[gnu::always_inline]] inline bool usualLog1p(double x) { return usualLog(1.0 + x); }
+[[gnu::always_inline]] inline double log1pUsual(double x) {
+  const detail::OnePlus o = detail::onePlus(x);
+  const detail::Split p = detail::split(o.u);
+  return detail::logOf(p.k, p.m, o.c);
 }
 
 }  // namespace vado::explog

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "runcontrol/stop.h"
 #include "runcontrol/tables.h"
@@ -17,7 +18,51 @@ namespace {
 // the nodes are independent of each other, so the processor
 // works on many of them at once where a node alone would wait for each
 // result in turn, and every loop vectorises. Every element of a work vector
-// that is read has been written first.
+// that is read has been written first. A function takes its usual form (the
+// same bits with fewer operations) where all its arguments are in its usual
+// range.
+
+// Each function in the usual form where `usual` (all its arguments in the
+// usual range), otherwise in the general one.
+[[gnu::always_inline]] inline void expOf(int count, bool usual, const double* __restrict v,
+                                         double* __restrict out) {
+  if (usual) {
+    for (int j = 0; j < count; ++j) out[j] = explog::expUsual(v[j]);
+  } else {
+    for (int j = 0; j < count; ++j) out[j] = explog::exp(v[j]);
+  }
+}
+
+[[gnu::always_inline]] inline void expm1Of(int count, bool usual, const double* __restrict v,
+                                           double* __restrict out) {
+  if (usual) {
+    for (int j = 0; j < count; ++j) out[j] = explog::expm1Usual(v[j]);
+  } else {
+    for (int j = 0; j < count; ++j) out[j] = explog::expm1(v[j]);
+  }
+}
+
+[[gnu::always_inline]] inline void logOf(int count, bool usual, const double* __restrict v,
+                                         double* __restrict out) {
+  if (usual) {
+    for (int j = 0; j < count; ++j) out[j] = explog::logUsual(v[j]);
+  } else {
+    for (int j = 0; j < count; ++j) out[j] = explog::log(v[j]);
+  }
+}
+
+[[gnu::always_inline]] inline void log1pOf(int count, bool usual, const double* __restrict v,
+                                           double* __restrict out) {
+  if (usual) {
+    for (int j = 0; j < count; ++j) out[j] = explog::log1pUsual(v[j]);
+  } else {
+    for (int j = 0; j < count; ++j) out[j] = explog::log1p(v[j]);
+  }
+}
+
+// The loops below that form a function's arguments also count those outside
+// its usual range, in a flag as wide as a value, so that they vectorise.
+using Unusual = std::int64_t;
 
 // With x = alpha |h|: x, log x^n, x^n, log(1 + x^n) and the relative
 // saturation (1 + x^n)^-m.
@@ -28,11 +73,27 @@ namespace {
                                                double* __restrict x, double* __restrict lxn,
                                                double* __restrict xn, double* __restrict l1,
                                                double* __restrict se) {
-  for (int j = 0; j < count; ++j) x[j] = std::fabs(alpha[j] * h[j]);
-  for (int j = 0; j < count; ++j) lxn[j] = n[j] * explog::log(x[j]);
-  for (int j = 0; j < count; ++j) xn[j] = explog::exp(lxn[j]);
-  for (int j = 0; j < count; ++j) l1[j] = explog::log1p(xn[j]);
-  for (int j = 0; j < count; ++j) se[j] = explog::exp(-m[j] * l1[j]);
+  double v[MACP];
+  Unusual odd = 0;
+  for (int j = 0; j < count; ++j) {
+    x[j] = std::fabs(alpha[j] * h[j]);
+    odd |= explog::usualLog(x[j]) ? 0 : 1;
+  }
+  logOf(count, odd == 0, x, v);
+  odd = 0;
+  for (int j = 0; j < count; ++j) {
+    lxn[j] = n[j] * v[j];
+    odd |= explog::usualExp(lxn[j]) ? 0 : 1;
+  }
+  // x^n in its usual range (a normal number) leaves 1 + x^n in that of log1p.
+  expOf(count, odd == 0, lxn, xn);
+  log1pOf(count, odd == 0, xn, l1);
+  odd = 0;
+  for (int j = 0; j < count; ++j) {
+    v[j] = -m[j] * l1[j];
+    odd |= explog::usualExp(v[j]) ? 0 : 1;
+  }
+  expOf(count, odd == 0, v, se);
 }
 
 // Water content, saturated from -0.01 cm up, and the capacity
@@ -82,19 +143,40 @@ namespace {
 // The same conductivity from the logarithmic terms of the head at which the
 // water content was taken, with log Se = -m log(1 + x^n) and
 // log(1 - Se^(1/m)) = log(x^n / (1 + x^n)): below x^n = 1 a difference of
-// logarithms of opposite sign, above it log1p of -1 / (1 + x^n). Two
-// logarithms or exponentials fewer, the same function to round-off.
+// logarithms of opposite sign, above it log1p of -1 / (1 + x^n) (not worked
+// out where no node needs it). Two logarithms or exponentials fewer, the
+// same function to round-off.
 [[gnu::always_inline]] inline void middleConductivitiesFromLogsOf(
     int count, const double* __restrict ks, const double* __restrict lambda,
     const double* __restrict m, const double* __restrict xn, const double* __restrict lxn,
     const double* __restrict l1, double* __restrict k) {
-  double f[MACP];
-  for (int j = 0; j < count; ++j) f[j] = explog::log1p(-1.0 / (1.0 + xn[j]));
-  for (int j = 0; j < count; ++j) f[j] = xn[j] < 1.0 ? lxn[j] - l1[j] : f[j];
-  for (int j = 0; j < count; ++j) f[j] = -explog::expm1(m[j] * f[j]);
-  for (int j = 0; j < count; ++j) {
-    k[j] = ks[j] * explog::exp(lambda[j] * (-m[j] * l1[j])) * (f[j] * f[j]);
+  double f[MACP], v[MACP];
+  Unusual odd = 0;
+  for (int j = 0; j < count; ++j) odd |= xn[j] < 1.0 ? 0 : 1;
+  if (odd == 0) {
+    for (int j = 0; j < count; ++j) f[j] = lxn[j] - l1[j];
+  } else {
+    odd = 0;
+    for (int j = 0; j < count; ++j) {
+      v[j] = -1.0 / (1.0 + xn[j]);
+      odd |= explog::usualLog1p(v[j]) ? 0 : 1;
+    }
+    log1pOf(count, odd == 0, v, f);
+    for (int j = 0; j < count; ++j) f[j] = xn[j] < 1.0 ? lxn[j] - l1[j] : f[j];
   }
+  odd = 0;
+  for (int j = 0; j < count; ++j) {
+    v[j] = m[j] * f[j];
+    odd |= explog::usualExpm1(v[j]) ? 0 : 1;
+  }
+  expm1Of(count, odd == 0, v, f);
+  odd = 0;
+  for (int j = 0; j < count; ++j) {
+    v[j] = lambda[j] * (-m[j] * l1[j]);
+    odd |= explog::usualExp(v[j]) ? 0 : 1;
+  }
+  expOf(count, odd == 0, v, v);
+  for (int j = 0; j < count; ++j) k[j] = ks[j] * v[j] * (f[j] * f[j]);
 }
 
 // The functions above run compiled once for every x86-64 processor (two

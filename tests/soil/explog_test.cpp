@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <utility>
@@ -97,4 +99,50 @@ TEST(ExpLog, LimitsAndSpecialValues) {
   EXPECT_EQ(explog::log1p(INF), INF);
   EXPECT_TRUE(std::isnan(explog::log1p(-2.0)));
   EXPECT_TRUE(std::isnan(explog::log1p(nan)));
+}
+
+// The usual forms give the bits of the general functions over their whole
+// usual range, its ends included, and the range tests refuse what lies
+// beyond, a NaN among it.
+TEST(ExpLog, TheUsualFormsGiveTheSameBits) {
+  struct Usual {
+    const char* name;
+    double (*general)(double);
+    double (*usual)(double);
+    bool (*inRange)(double);
+    double lo, hi;  // the usual range, [lo, hi] or [lo, hi)
+    double beyond[3];
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Usual forms[] = {
+      {"exp", explog::exp, explog::expUsual, explog::usualExp, -708.0, 709.0,
+       {-708.0001, 709.0001, nan}},
+      {"expm1", explog::expm1, explog::expm1Usual, explog::usualExpm1, -36.0, -1e-300,
+       {-36.0001, 0.0, nan}},
+      {"log", explog::log, explog::logUsual, explog::usualLog, 0x1p-1022, 1.7e308,
+       {0x1p-1023, INF, nan}},
+      {"log1p", explog::log1p, explog::log1pUsual, explog::usualLog1p, -0.999999, 1.7e308,
+       {-1.0, INF, nan}},
+  };
+  std::mt19937_64 random(7);
+  for (const Usual& f : forms) {
+    std::vector<double> xs = {f.lo, f.hi};
+    std::uniform_real_distribution<double> whole(f.lo, f.hi), near(-2.0, 2.0);
+    // Over the range, and spread over its orders of magnitude.
+    std::uniform_real_distribution<double> exponent(-1021.0, 1023.0);
+    for (int k = 0; k < 200000; ++k) {
+      xs.push_back(whole(random));
+      xs.push_back(std::clamp(near(random), f.lo, f.hi));
+      const double scaled = std::exp2(exponent(random));
+      if (scaled >= f.lo && scaled <= f.hi) xs.push_back(scaled);
+      if (-scaled >= f.lo && -scaled <= f.hi) xs.push_back(-scaled);
+    }
+    for (double x : xs) {
+      ASSERT_TRUE(f.inRange(x)) << f.name << " " << x;
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(f.usual(x)),
+                std::bit_cast<std::uint64_t>(f.general(x)))
+          << f.name << " at " << x;
+    }
+    for (double x : f.beyond) EXPECT_FALSE(f.inRange(x)) << f.name << " " << x;
+  }
 }
