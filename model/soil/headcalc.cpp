@@ -1,6 +1,7 @@
 #include "soil/headcalc.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "soil/nodefun.h"
 #include "soil/tridag.h"
@@ -228,14 +229,15 @@ class HeadSolver {
   [[gnu::always_inline]] Outcome test() {
     if (p_.SWNUMS == 1) return ACCEPT;
     const double thetol = p_.THETOL;
-    int fails = H_[1] <= HEADTOP_TEST ? 0 : 1;
-#pragma omp simd reduction(+ : fails)
+    // A flag as wide as a value, so that the loop vectorises.
+    std::int64_t fails = H_[1] <= HEADTOP_TEST ? 0 : 1;
+#pragma omp simd reduction(| : fails)
     for (int i = 1; i <= n_; ++i) {
       const double h = H_[i];
       const double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
       const bool water = std::fabs(THETOLD_[i] - THETA_[i]) <= thetol;
       const bool head = std::fabs(h - HOLD_[i]) / scale <= 0.01;
-      fails += (water & head) ? 0 : 1;
+      fails |= (water && head) ? 0 : 1;
     }
     if (fails == 0) return ACCEPT;
     if (clk_.NUMBIT < MAXIT) {
