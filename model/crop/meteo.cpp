@@ -1,7 +1,9 @@
 #include "crop/meteo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "crop/penmon.h"
@@ -158,8 +160,21 @@ void METEO(VadoState& s, MeteoState& m) {
     }
     if (SWCFBS == 1) ETSOIL = w.ETref * CFBS;
   } else {
-    PENMON(daynr, run.LAT, run.ALT, A, B, 0.15, 0.23, md.RAD, md.TAV, w.Hum, w.Wind, crop.RSC,
-           ETSOIL, ETDRY, ETWET, crop.SWCF, crop.CF, CROPSTAT);
+    // The full pass asks for the rates of the potential pass's days again;
+    // where every input is the same bit for bit (always on bare soil) it
+    // takes them as they were computed.
+    const std::array<double, 13> inputs = {
+        static_cast<double>(daynr), run.LAT, run.ALT, A, B, md.RAD, md.TAV, w.Hum, w.Wind, crop.RSC,
+        static_cast<double>(crop.SWCF), crop.CF, static_cast<double>(CROPSTAT)};
+    PenmonDay& kept = m.penmon[daynr];
+    if (std::memcmp(kept.inputs.data(), inputs.data(), sizeof inputs) != 0) {
+      PENMON(daynr, run.LAT, run.ALT, A, B, 0.15, 0.23, md.RAD, md.TAV, w.Hum, w.Wind, crop.RSC,
+             kept.ETSOIL, kept.ETDRY, kept.ETWET, crop.SWCF, crop.CF, CROPSTAT);
+      kept.inputs = inputs;
+    }
+    ETSOIL = kept.ETSOIL;
+    ETDRY = kept.ETDRY;
+    ETWET = kept.ETWET;
     if (CROPSTAT == BARESOIL) {
       ETDRY = ETWET = 0.0;
       if (SWCFBS == 1) ETSOIL *= CFBS;

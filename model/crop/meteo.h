@@ -1,15 +1,28 @@
 #pragma once
 
+#include <array>
+
 #include "crop/weatherfile.h"
 #include "runcontrol/state.h"
 
 namespace vado {
 
+// One day's Penman-Monteith rates (mm/d) and the inputs that gave them:
+// DAYNR (0 before the first), LAT, ALT, A, B, RAD, TAV, Hum, Wind, RSC, SWCF,
+// CF and CROPSTAT.
+struct PenmonDay {
+  std::array<double, 13> inputs{};
+  double ETSOIL = 0, ETDRY = 0, ETWET = 0;
+};
+
 // What the weather module keeps between its daily calls: the weather of the
-// current calendar year and the day's interception.
+// current calendar year, the day's interception, and the rates of each day
+// of the year as they were computed last (the full pass asks again for the
+// days of the potential pass).
 struct MeteoState {
   WeatherYear year;
   double INTC = 0;  // interception of the day, cm
+  Arr<PenmonDay, 366> penmon;
 };
 
 // Interception of gross rain GRAI and gross irrigation GIRD (cm) by a canopy

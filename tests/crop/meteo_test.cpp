@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "crop/penmon.h"
 #include "crop/weatherfile.h"
 #include "meteo_run.h"
+#include "runcontrol/precision.h"
 
 using namespace vado;
 using namespace meteotest;
@@ -420,6 +422,57 @@ TEST(Meteo, PotentialRatesOfTheModel) {
     EXPECT_NEAR(f.s().metday.ATMDEM, c.ATMDEM, 1e-4) << c.what;
     EXPECT_NEAR(f.s().metday.PEVA, c.PEVA, 1e-4) << c.what;
   }
+}
+
+// The rates of a day follow every input that changed since the day was last
+// computed (the full pass asks again for the days of the potential pass),
+// checked against PENMON of the day's own inputs: a canopy resistance that
+// changes and changes back, a taller crop, the crop gone, and the same day
+// number in another year's weather.
+TEST(Meteo, RatesFollowTheirInputsWhenADayComesAgain) {
+  Field f;
+  f.dir().write("WAG.003", weather(6, 7, 22070, 11.9, 21.9, 1.409, 2.08, 0, -99.9));
+  f.dir().write("WAG.005", weather(6, 7, 9000, 8.0, 15.0, 0.9, 4.5, 0, -99.9, 2005));
+  VadoState& s = f.s();
+  s.runset.SWETR = 0;
+  s.runset.LAT = 50.8;
+  s.runset.ALT = 100.0;
+  s.cropsoil.SWCF = 2;  // by height: the dry canopy's rate unscaled
+  f.crop(2);
+  const double A = 0.4885 - sp(0.0052) * 50.8, B = 0.1563 + sp(0.0074) * 50.8;
+  auto expectRates = [&](double rad, double tmin, double tmax, double hum, double wind, const char* what) {
+    double etsoil = 0, etdry = 0, etwet = 0;
+    PENMON(DATONR(s.clock.IYEAR, 7, 6), 50.8, 100.0, A, B, 0.15, 0.23, rad * 1000.0, (tmin + tmax) / 2.0, hum,
+           wind, s.cropsoil.RSC, etsoil, etdry, etwet, s.cropsoil.SWCF, s.cropsoil.CF, s.cropcal.CROPSTAT);
+    Outcome o = f.day(6, 7);
+    ASSERT_EQ(o.code, 0) << what << o.console;
+    if (s.cropcal.CROPSTAT == 2) {
+      EXPECT_EQ(s.metday.ATMDEM, etdry / 10.0) << what;
+    } else {
+      EXPECT_EQ(s.metday.ATMDEM, 0.0) << what;
+    }
+    EXPECT_EQ(s.metday.PEVA, std::max(0.0, std::exp(-s.cropsoil.KDIF * s.cropsoil.KDIR * s.cropsoil.LAI) * etsoil) / 10.0)
+        << what;
+  };
+  struct Step {
+    const char* what;
+    double RSC, CF;
+    int CROPSTAT;
+  };
+  const Step steps[] = {{"first", 70, 50, 2},
+                        {"resistance 200", 200, 50, 2},
+                        {"resistance 70 again", 70, 50, 2},
+                        {"crop of 150 cm", 70, 150, 2},
+                        {"bare soil", 70, 150, 1}};
+  for (const Step& step : steps) {
+    s.cropsoil.RSC = step.RSC;
+    s.cropsoil.CF = step.CF;
+    s.cropcal.CROPSTAT = step.CROPSTAT;
+    expectRates(22070, 11.9, 21.9, 1.409, 2.08, step.what);
+  }
+  s.clock.IYEAR = 2005;
+  s.clock.FLNEWYEAR = 1;
+  expectRates(9000, 8.0, 15.0, 0.9, 4.5, "another year");
 }
 
 // A clear winter day at Alice Springs (23.8 S, 546 m), 15 July (day 196):
