@@ -62,8 +62,9 @@ void expectDenseSolution(int n, const std::vector<double>& a, const std::vector<
 TEST(Tridag, AgreesWithADenseSolve) {
   // Systems like the head solver's: negative off-diagonals of very different
   // sizes, a diagonal that barely dominates; short ones are eliminated from
-  // the top only, longer ones (odd and even) from both ends.
-  for (int n : {1, 2, 3, 7, 8, 9, 50, 51}) {
+  // the top only, longer ones (with each remainder of the rows over the four
+  // chains) in two halves.
+  for (int n : {1, 2, 3, 7, 8, 9, 15, 16, 17, 18, 19, 50, 51}) {
     std::vector<double> a(n), b(n), c(n), f(n);
     for (int i = 0; i < n; ++i) {
       a[i] = i == 0 ? 0.0 : -std::pow(10.0, (i * 7) % 9 - 4.0);
@@ -78,6 +79,14 @@ TEST(Tridag, AgreesWithADenseSolve) {
   std::vector<double> a(8, 1.0), b(8, 2.0), c(8, 1.0), f{1, 2, 3, 4, 5, 6, 7, 8};
   b[7] = 0.0;
   expectDenseSolution(8, a, b, c, f);
+  // The same in a system split in halves, at its last row and at the first
+  // rows of the chains that start where the halves meet.
+  for (int zero : {19, 10, 11}) {
+    std::vector<double> a(20, 1.0), b(20, 2.0), c(20, 1.0), f(20);
+    for (int i = 0; i < 20; ++i) f[i] = i - 7.0;
+    b[zero] = 0.0;
+    expectDenseSolution(20, a, b, c, f);
+  }
 }
 
 TEST(Tridag, VanishingPivots) {
@@ -106,9 +115,9 @@ TEST(Tridag, VanishingPivots) {
   EXPECT_EQ(ierr, 0);
 
   // A later pivot of 0 (B(2) - A(2) C(1) / B(1) = 2 - 2): error 110 and no
-  // back substitution, so U(1) is still F(1) / B(1); the same in a system
-  // long enough to be eliminated from both ends.
-  for (int n : {3, 10}) {
+  // back substitution, so U(1) is still F(1) / B(1); the same in systems
+  // long enough to be eliminated from both ends or in halves.
+  for (int n : {3, 10, 20}) {
     for (int i = 1; i <= n; ++i) {
       A[i] = 1;
       B[i] = 2;
