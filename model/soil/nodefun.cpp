@@ -175,8 +175,9 @@ using Unusual = std::int64_t;
     v[j] = lambda[j] * (-m[j] * l1[j]);
     odd |= explog::usualExp(v[j]) ? 0 : 1;
   }
-  expOf(count, odd == 0, v, v);
-  for (int j = 0; j < count; ++j) k[j] = ks[j] * v[j] * (f[j] * f[j]);
+  double se[MACP];  // Se^lambda
+  expOf(count, odd == 0, v, se);
+  for (int j = 0; j < count; ++j) k[j] = ks[j] * se[j] * (f[j] * f[j]);
 }
 
 // The functions above run compiled once for every x86-64 processor (two
