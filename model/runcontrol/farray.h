@@ -77,6 +77,10 @@ class Arr2 {
     assert(j >= 1 && j <= N2);
     return v_ + (j - 1) * N1;
   }
+  T* column(int j) {
+    assert(j >= 1 && j <= N2);
+    return v_ + (j - 1) * N1;
+  }
   void fill(const T& x) {
     for (T& e : v_) e = x;
   }

@@ -104,12 +104,15 @@ void ZEROCUMU(BALTOT& b) {
 }
 
 void ZEROINTR(int NUMNOD, BALTOT& b) {
+  // The node totals as views whose bounds are tested once, the drainage of
+  // each node as its column of levels.
+  const auto inqrot = b.INQROT.upTo(NUMNOD), inq = b.INQ.upTo(NUMNOD + 1);
   for (int i = 1; i <= NUMNOD; ++i) {
-    b.INQROT[i] = 0.0;
-    b.INQ[i] = 0.0;
-    for (int l = 1; l <= MAXLEV; ++l) b.INQDRA(l, i) = 0.0;
+    inqrot[i] = 0.0;
+    inq[i] = 0.0;
+    std::fill_n(b.INQDRA.column(i), MAXLEV, 0.0);
   }
-  b.INQ[NUMNOD + 1] = 0.0;
+  inq[NUMNOD + 1] = 0.0;
   b.ITRA = b.IQDRA = b.IINTC = b.IPTRA = b.IPEVA = b.IEVAP = b.IRUNO = b.IQBOT = 0.0;
   b.IQDRAR = b.IRAIN = b.IGIRD = b.INRAI = b.INIRD = 0.0;
   b.INDAYS = 0;
