@@ -148,17 +148,19 @@ void ListReader::fail(std::string_view token) const {
   READERROR(fileName_, line_, what);
 }
 
+void ListReader::failShort(const char* why) const { READERROR(fileName_, line_, what_ + why); }
+
 ListReader::Item ListReader::nextItem(std::string_view& token, bool& quoted) {
   quoted = false;
   for (;;) {
     if (!haveRecord_ && !nextRecord()) {
-      READERROR(fileName_, line_, what_ + " (end of file)");
+      failShort(" (end of file)");
     }
     while (pos_ < record_.size() && record_[pos_] == ' ') ++pos_;
     if (pos_ < record_.size()) break;
     // The end of a record separates values like a blank.
     haveRecord_ = false;
-    if (file_ == nullptr) READERROR(fileName_, line_, what_ + " (too few values)");
+    if (file_ == nullptr) failShort(" (too few values)");
   }
   if (record_[pos_] == ',') {
     ++pos_;

@@ -34,6 +34,10 @@ class ListReader {
   Item nextItem(std::string_view& token, bool& quoted);
   bool nextRecord();
   [[noreturn]] void fail(std::string_view token) const;
+  // The read error of input that ends within a read (`why` follows `what`),
+  // a call of its own so that the reads do not carry the building of its
+  // message.
+  [[noreturn, gnu::cold]] void failShort(const char* why) const;
 
   LineFile* file_ = nullptr;
   std::string_view record_;
