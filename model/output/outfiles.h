@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vado {
 
 // The per-run output files: for each its file unit and whether it has been
@@ -13,6 +15,7 @@ struct OUTFILES {
   int UNTEP = 0, FLTEP = 0;  // soil temperatures .TEP
   int UNVAP = 0, FLVAP = 0;  // profiles .VAP
   int UNSBA = 0, FLSBA = 0;  // solute balance .SBA
+  std::string row;           // the record being written: the daily rows reuse its room
 };
 
 // Closes a per-run file at the end of its run and clears its flag. A file that

@@ -29,7 +29,8 @@ void OUTINC(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
     files.FLINC = 1;
   }
 
-  std::string row;
+  std::string& row = files.row;
+  row.clear();
   row.reserve(INCWIDTH);
   putDate(row, clock.DAYNR, clock.IYEAR, clock.T);
   for (double value : {bal.IRAIN, bal.IGIRD, bal.IINTC, bal.IRUNO, bal.IPTRA, bal.ITRA, bal.IPEVA,

@@ -46,7 +46,8 @@ void OUTWBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
   const double dstor = bal.VOLACT + nodes.POND + VCRACK - bal.VOLINI;
   const double qdif = bal.CQTOPH - bal.CQTOP;
   const double lateral = bal.CQDRA + bal.CQDRAR;
-  std::string row;
+  std::string& row = files.row;
+  row.clear();
   row.reserve(WBAWIDTH);
   putDate(row, clock.DAYNR, clock.IYEAR, clock.T);
   const auto field = [&row](double value, int w, int d) {
