@@ -1,5 +1,6 @@
 #include "output/outlib.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "runcontrol/console.h"
@@ -31,14 +32,10 @@ void putDate(std::string& out, int daynr, int iyear, double t, bool marked) {
   putI(out, std::llround(t), 4);
 }
 
-void putDateAgain(std::string& out, int daynr, int iyear) {
-  int month = 0, day = 0;
-  NRTODA(iyear, daynr, month, day);
-  putI(out, day, 3);
-  out += '/';
-  putI(out, month, 2, 2);
-  out += '/';
-  putI(out, iyear, 4);
+void putDateAgain(std::string& out, const std::string& row) {
+  constexpr std::size_t DATE = 11;  // day, month and year of putDate
+  assert(row.size() >= DATE && row[0] != '*');
+  out.append(row, 0, DATE);
 }
 
 void screen(std::string_view record) {

@@ -18,8 +18,10 @@ OutFile& openRunFile(int& unit, std::string_view path, std::string_view base, st
 // "*" and the day as I2, so that readers skip the row as a comment.
 void putDate(std::string& out, int daynr, int iyear, double t, bool marked = false);
 
-// The date repeated at the end of a row: day (I3), "/", month (I2.2), "/", year (I4).
-void putDateAgain(std::string& out, int daynr, int iyear);
+// The date with which putDate (unmarked) began `row`, day (I3), "/", month
+// (I2.2), "/" and year (I4), again: at the end of that row (`out` is `row`)
+// or in another record. Copied, since a row's date is written once.
+void putDateAgain(std::string& out, const std::string& row);
 
 // One console record under carriage control: its first character is not
 // shown but sets the advance ("+" overwrites the current line, anything else

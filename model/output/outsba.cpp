@@ -29,7 +29,7 @@ void OUTSBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
     putE(row, value, 12, 4);
   }
   putE(row, SOLBAL, 11, 2);
-  putDateAgain(row, clock.DAYNR, clock.IYEAR);
+  putDateAgain(row, row);
   outputOn(files.UNSBA).line(row);
 }
 

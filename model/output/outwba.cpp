@@ -68,12 +68,12 @@ void OUTWBA(OUTFILES& files, const RUNSET& runset, const OUTSET& outset, const C
   field(dstor, 7, 2);
   field(nodes.GWL, 7, 1);
   field(qdif, 5, 2);
-  putDateAgain(row, clock.DAYNR, clock.IYEAR);
+  putDateAgain(row, row);
   outputOn(files.UNWBA).line(row);
 
   if (outset.SWSCRE == 1) {
     std::string line;
-    putDateAgain(line, clock.DAYNR, clock.IYEAR);
+    putDateAgain(line, row);
     for (double value : {bal.CRAIN, bal.CGIRD, bal.CRUNO, bal.CTRA, bal.CEVAP, lateral, bal.CQBOT}) {
       putF(line, value, 7, 2);
     }

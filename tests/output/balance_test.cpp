@@ -73,6 +73,11 @@ TEST(DateColumns, DayMonthYearAndTheRoundedClockTime) {
     std::string text;
     putDate(text, c.daynr, c.year, c.t, c.marked);
     EXPECT_EQ(text, c.text) << c.daynr << "/" << c.year;
+    // The date again, at the end of a row, without the clock time.
+    if (!c.marked) {
+      putDateAgain(text, text);
+      EXPECT_EQ(text, std::string(c.text) + std::string(c.text, 11)) << c.daynr << "/" << c.year;
+    }
   }
 }
 
