@@ -9,8 +9,9 @@ namespace {
 
 constexpr double SMALLEST_PIVOT = 3.0e-38;
 
-// Below this many rows the elimination runs from the top only, which is then
-// as fast (and the four chains need six rows at least).
+// Below this many rows the elimination runs from the top only: there the
+// four chains (which need six rows at least) save little time and round a
+// little more.
 constexpr int FOUR_CHAIN_ROWS = 16;
 
 // The Thomas algorithm: forward elimination from the first row, back

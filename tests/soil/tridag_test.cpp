@@ -74,13 +74,13 @@ TEST(Tridag, AgreesWithADenseSolve) {
     }
     expectDenseSolution(n, a, b, c, f);
   }
-  // A last diagonal of 0, which stops the elimination from the bottom at
-  // once while the one from the top passes.
+  // A diagonal of 0 that the elimination from the top passes: in the last
+  // row of a short system; in a system split in halves, in its last row and
+  // in the first rows of the chains that start where the halves meet, where
+  // it stops a chain at once.
   std::vector<double> a(8, 1.0), b(8, 2.0), c(8, 1.0), f{1, 2, 3, 4, 5, 6, 7, 8};
   b[7] = 0.0;
   expectDenseSolution(8, a, b, c, f);
-  // The same in a system split in halves, at its last row and at the first
-  // rows of the chains that start where the halves meet.
   for (int zero : {19, 10, 11}) {
     std::vector<double> a(20, 1.0), b(20, 2.0), c(20, 1.0), f(20);
     for (int i = 0; i < 20; ++i) f[i] = i - 7.0;
@@ -115,8 +115,8 @@ TEST(Tridag, VanishingPivots) {
   EXPECT_EQ(ierr, 0);
 
   // A later pivot of 0 (B(2) - A(2) C(1) / B(1) = 2 - 2): error 110 and no
-  // back substitution, so U(1) is still F(1) / B(1); the same in systems
-  // long enough to be eliminated from both ends or in halves.
+  // back substitution, so U(1) is still F(1) / B(1); the same in longer
+  // systems, the longest split in halves.
   for (int n : {3, 10, 20}) {
     for (int i = 1; i <= n; ++i) {
       A[i] = 1;
