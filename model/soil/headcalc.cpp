@@ -231,12 +231,15 @@ class HeadSolver {
     const double thetol = p_.THETOL;
     // A flag as wide as a value, so that the loop vectorises.
     std::int64_t fails = H_[1] <= HEADTOP_TEST ? 0 : 1;
-#pragma omp simd reduction(| : fails)
-    for (int i = 1; i <= n_; ++i) {
-      const double h = H_[i];
+    // Flat vectors (node i at i - 1) with a counter as wide as an address,
+    // so that the elements are loaded side by side.
+    const double *H = H_.data(), *HOLD = HOLD_.data();
+    const double *THETA = THETA_.data(), *THETOLD = THETOLD_.data();
+    for (long j = 0; j < n_; ++j) {
+      const double h = H[j];
       const double scale = std::fabs(h) < 10.0 ? 10.0 : std::fabs(h);
-      const bool water = std::fabs(THETOLD_[i] - THETA_[i]) <= thetol;
-      const bool head = std::fabs(h - HOLD_[i]) / scale <= 0.01;
+      const bool water = std::fabs(THETOLD[j] - THETA[j]) <= thetol;
+      const bool head = std::fabs(h - HOLD[j]) / scale <= 0.01;
       fails |= (water && head) ? 0 : 1;
     }
     if (fails == 0) return ACCEPT;
