@@ -154,12 +154,8 @@ struct Split {
 
 // log(2^k m) + c for m as `split` gives it and a c far smaller than the
 // result's last place: c is added before the last rounding.
-[[gnu::always_inline]] inline double logOf(double k, double m, double c) {
-  // log(1 + f) = 2 atanh(s) with s = f / (2 + f): a series in s^2 with the
-  // minimax coefficients of the classic freely distributable mathematical
-  // library, whose error is below one unit in the last place.
-  const double f = m - 1.0;
-  const double s = f / (2.0 + f);
+// The series of logOf for f = m - 1 and s = f / (2 + f).
+[[gnu::always_inline]] inline double logSeries(double k, double f, double s, double c) {
   const double z = s * s;
   const double w = z * z;
   constexpr double LG1 = 6.666666666666735130e-01, LG2 = 3.999999999940941908e-01,
@@ -171,6 +167,14 @@ struct Split {
   const double R = t2 + t1;
   const double hfsq = 0.5 * f * f;
   return k * LN2HI - ((hfsq - (s * (hfsq + R) + (k * LN2LO + c))) - f);
+}
+
+[[gnu::always_inline]] inline double logOf(double k, double m, double c) {
+  // log(1 + f) = 2 atanh(s) with s = f / (2 + f): a series in s^2 with the
+  // minimax coefficients of the classic freely distributable mathematical
+  // library, whose error is below one unit in the last place.
+  const double f = m - 1.0;
+  return logSeries(k, f, f / (2.0 + f), c);
 }
 
 // log(x) + c for any x.
@@ -211,11 +215,23 @@ struct OnePlus {
 // case can arise (results and intermediate values normal numbers): the same
 // bits as the functions above, with fewer operations. A caller tests a group
 // of arguments with the `usual...` test and takes these where all pass.
+//
+// The usual forms of exp, log and log1p also come in two halves, for loops
+// over many values: the first half up to the reduction (exp) or the division
+// (log), the second from there to the result. A loop that takes one half at
+// all the values before the other waits for shorter chains of operations than
+// one that takes each value whole, so that the processor has more values
+// under way at once.
 [[gnu::always_inline]] inline bool usualExp(double x) { return x >= -708.0 && x <= 709.0; }
-[[gnu::always_inline]] inline double expUsual(double x) {
+using ExpHalf = detail::Reduced;
+[[gnu::always_inline]] inline ExpHalf expUsualFirst(double x) { return detail::reduce(x); }
+[[gnu::always_inline]] inline double expUsualSecond(double k, double r, double c) {
   // 2^k with -1021 <= k <= 1023 scales the factor exactly in one product.
-  const detail::Reduced d = detail::reduce(x);
-  return detail::expFactor(d) * detail::pow2(d.k);
+  return detail::expFactor({k, r, c}) * detail::pow2(k);
+}
+[[gnu::always_inline]] inline double expUsual(double x) {
+  const ExpHalf d = expUsualFirst(x);
+  return expUsualSecond(d.k, d.r, d.c);
 }
 
 [[gnu::always_inline]] inline bool usualExpm1(double x) { return x >= -36.0 && x < 0.0; }
@@ -228,16 +244,33 @@ struct OnePlus {
 [[gnu::always_inline]] inline bool usualLog(double x) {
   return x >= 0x1p-1022 && x < detail::INF;
 }
-[[gnu::always_inline]] inline double logUsual(double x) {
+// log(2^k (1 + f)) + c, with s = f / (2 + f).
+struct LogHalf {
+  double k, f, s, c;
+};
+[[gnu::always_inline]] inline LogHalf logUsualFirst(double x) {
   const detail::Split p = detail::split(x);
-  return detail::logOf(p.k, p.m, 0.0);
+  const double f = p.m - 1.0;
+  return {p.k, f, f / (2.0 + f), 0.0};
+}
+[[gnu::always_inline]] inline double logUsualSecond(double k, double f, double s, double c) {
+  return detail::logSeries(k, f, s, c);
+}
+[[gnu::always_inline]] inline double logUsual(double x) {
+  const LogHalf l = logUsualFirst(x);
+  return logUsualSecond(l.k, l.f, l.s, l.c);
 }
 
 [[gnu::always_inline]] inline bool usualLog1p(double x) { return usualLog(1.0 + x); }
-[[gnu::always_inline]] inline double log1pUsual(double x) {
+[[gnu::always_inline]] inline LogHalf log1pUsualFirst(double x) {
   const detail::OnePlus o = detail::onePlus(x);
-  const detail::Split p = detail::split(o.u);
-  return detail::logOf(p.k, p.m, o.c);
+  LogHalf l = logUsualFirst(o.u);
+  l.c = o.c;
+  return l;
+}
+[[gnu::always_inline]] inline double log1pUsual(double x) {
+  const LogHalf l = log1pUsualFirst(x);
+  return logUsualSecond(l.k, l.f, l.s, l.c);
 }
 
 }  // namespace vado::explog

@@ -23,11 +23,19 @@ namespace {
 // range.
 
 // Each function in the usual form where `usual` (all its arguments in the
-// usual range), otherwise in the general one.
+// usual range), in its two halves one after the other over the nodes;
+// otherwise in the general form.
 [[gnu::always_inline]] inline void expOf(int count, bool usual, const double* __restrict v,
                                          double* __restrict out) {
   if (usual) {
-    for (int j = 0; j < count; ++j) out[j] = explog::expUsual(v[j]);
+    double k[MACP], r[MACP], c[MACP];
+    for (int j = 0; j < count; ++j) {
+      const explog::ExpHalf d = explog::expUsualFirst(v[j]);
+      k[j] = d.k;
+      r[j] = d.r;
+      c[j] = d.c;
+    }
+    for (int j = 0; j < count; ++j) out[j] = explog::expUsualSecond(k[j], r[j], c[j]);
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::exp(v[j]);
   }
@@ -42,10 +50,25 @@ namespace {
   }
 }
 
+// The two halves of the usual logarithm (first: that of log or log1p).
+template <class First>
+[[gnu::always_inline]] inline void logHalves(int count, const double* __restrict v,
+                                             double* __restrict out, First first) {
+  double k[MACP], f[MACP], s[MACP], c[MACP];
+  for (int j = 0; j < count; ++j) {
+    const explog::LogHalf l = first(v[j]);
+    k[j] = l.k;
+    f[j] = l.f;
+    s[j] = l.s;
+    c[j] = l.c;
+  }
+  for (int j = 0; j < count; ++j) out[j] = explog::logUsualSecond(k[j], f[j], s[j], c[j]);
+}
+
 [[gnu::always_inline]] inline void logOf(int count, bool usual, const double* __restrict v,
                                          double* __restrict out) {
   if (usual) {
-    for (int j = 0; j < count; ++j) out[j] = explog::logUsual(v[j]);
+    logHalves(count, v, out, [](double x) { return explog::logUsualFirst(x); });
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::log(v[j]);
   }
@@ -54,7 +77,7 @@ namespace {
 [[gnu::always_inline]] inline void log1pOf(int count, bool usual, const double* __restrict v,
                                            double* __restrict out) {
   if (usual) {
-    for (int j = 0; j < count; ++j) out[j] = explog::log1pUsual(v[j]);
+    logHalves(count, v, out, [](double x) { return explog::log1pUsualFirst(x); });
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::log1p(v[j]);
   }
