@@ -216,8 +216,8 @@ struct OnePlus {
 // bits as the functions above, with fewer operations. A caller tests a group
 // of arguments with the `usual...` test and takes these where all pass.
 //
-// The usual forms of exp, log and log1p also come in two halves, for loops
-// over many values: the first half up to the reduction (exp) or the division
+// The usual forms also come in two halves, for loops over many values: the
+// first half up to the reduction (exp), the series (expm1) or the division
 // (log), the second from there to the result. A loop that takes one half at
 // all the values before the other waits for shorter chains of operations than
 // one that takes each value whole, so that the processor has more values
@@ -235,10 +235,20 @@ using ExpHalf = detail::Reduced;
 }
 
 [[gnu::always_inline]] inline bool usualExpm1(double x) { return x >= -36.0 && x < 0.0; }
-[[gnu::always_inline]] inline double expm1Usual(double x) {
+// k and r of the reduction, and the tail e^r - 1 - r plus its error c.
+struct Expm1Half {
+  double k, r, tail;
+};
+[[gnu::always_inline]] inline Expm1Half expm1UsualFirst(double x) {
   const detail::Reduced d = detail::reduce(x);
-  const double tail = detail::expm1Tail(d.r) + d.c;
-  return d.k == 0.0 ? d.r + tail : detail::expm1Scaled(d.k, d.r, tail);
+  return {d.k, d.r, detail::expm1Tail(d.r) + d.c};
+}
+[[gnu::always_inline]] inline double expm1UsualSecond(double k, double r, double tail) {
+  return k == 0.0 ? r + tail : detail::expm1Scaled(k, r, tail);
+}
+[[gnu::always_inline]] inline double expm1Usual(double x) {
+  const Expm1Half e = expm1UsualFirst(x);
+  return expm1UsualSecond(e.k, e.r, e.tail);
 }
 
 [[gnu::always_inline]] inline bool usualLog(double x) {

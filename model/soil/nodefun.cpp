@@ -44,7 +44,14 @@ namespace {
 [[gnu::always_inline]] inline void expm1Of(int count, bool usual, const double* __restrict v,
                                            double* __restrict out) {
   if (usual) {
-    for (int j = 0; j < count; ++j) out[j] = explog::expm1Usual(v[j]);
+    double k[MACP], r[MACP], tail[MACP];
+    for (int j = 0; j < count; ++j) {
+      const explog::Expm1Half e = explog::expm1UsualFirst(v[j]);
+      k[j] = e.k;
+      r[j] = e.r;
+      tail[j] = e.tail;
+    }
+    for (int j = 0; j < count; ++j) out[j] = explog::expm1UsualSecond(k[j], r[j], tail[j]);
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::expm1(v[j]);
   }
