@@ -223,6 +223,7 @@ struct OnePlus {
 // one that takes each value whole, so that the processor has more values
 // under way at once.
 [[gnu::always_inline]] inline bool usualExp(double x) { return x >= -708.0 && x <= 709.0; }
+// k, r and c of x = k ln 2 + r + c.
 using ExpHalf = detail::Reduced;
 [[gnu::always_inline]] inline ExpHalf expUsualFirst(double x) { return detail::reduce(x); }
 [[gnu::always_inline]] inline double expUsualSecond(double k, double r, double c) {
@@ -235,11 +236,9 @@ using ExpHalf = detail::Reduced;
 }
 
 [[gnu::always_inline]] inline bool usualExpm1(double x) { return x >= -36.0 && x < 0.0; }
-// k and r of the reduction, and the tail e^r - 1 - r plus its error c.
-struct Expm1Half {
-  double k, r, tail;
-};
-[[gnu::always_inline]] inline Expm1Half expm1UsualFirst(double x) {
+// k and r of the reduction, and as c the tail e^r - 1 - r plus the
+// reduction's error.
+[[gnu::always_inline]] inline ExpHalf expm1UsualFirst(double x) {
   const detail::Reduced d = detail::reduce(x);
   return {d.k, d.r, detail::expm1Tail(d.r) + d.c};
 }
@@ -247,8 +246,8 @@ struct Expm1Half {
   return k == 0.0 ? r + tail : detail::expm1Scaled(k, r, tail);
 }
 [[gnu::always_inline]] inline double expm1Usual(double x) {
-  const Expm1Half e = expm1UsualFirst(x);
-  return expm1UsualSecond(e.k, e.r, e.tail);
+  const ExpHalf e = expm1UsualFirst(x);
+  return expm1UsualSecond(e.k, e.r, e.c);
 }
 
 [[gnu::always_inline]] inline bool usualLog(double x) {

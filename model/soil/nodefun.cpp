@@ -25,17 +25,29 @@ namespace {
 // Each function in the usual form where `usual` (all its arguments in the
 // usual range), in its two halves one after the other over the nodes;
 // otherwise in the general form.
+
+// An exponential's two halves: first(v) the reduced argument, second(k, r, c)
+// the result.
+template <class First, class Second>
+[[gnu::always_inline]] inline void expHalves(int count, const double* __restrict v,
+                                             double* __restrict out, First first,
+                                             Second second) {
+  double k[MACP], r[MACP], c[MACP];
+  for (int j = 0; j < count; ++j) {
+    const explog::ExpHalf d = first(v[j]);
+    k[j] = d.k;
+    r[j] = d.r;
+    c[j] = d.c;
+  }
+  for (int j = 0; j < count; ++j) out[j] = second(k[j], r[j], c[j]);
+}
+
 [[gnu::always_inline]] inline void expOf(int count, bool usual, const double* __restrict v,
                                          double* __restrict out) {
   if (usual) {
-    double k[MACP], r[MACP], c[MACP];
-    for (int j = 0; j < count; ++j) {
-      const explog::ExpHalf d = explog::expUsualFirst(v[j]);
-      k[j] = d.k;
-      r[j] = d.r;
-      c[j] = d.c;
-    }
-    for (int j = 0; j < count; ++j) out[j] = explog::expUsualSecond(k[j], r[j], c[j]);
+    expHalves(
+        count, v, out, [](double x) { return explog::expUsualFirst(x); },
+        [](double k, double r, double c) { return explog::expUsualSecond(k, r, c); });
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::exp(v[j]);
   }
@@ -44,14 +56,9 @@ namespace {
 [[gnu::always_inline]] inline void expm1Of(int count, bool usual, const double* __restrict v,
                                            double* __restrict out) {
   if (usual) {
-    double k[MACP], r[MACP], tail[MACP];
-    for (int j = 0; j < count; ++j) {
-      const explog::Expm1Half e = explog::expm1UsualFirst(v[j]);
-      k[j] = e.k;
-      r[j] = e.r;
-      tail[j] = e.tail;
-    }
-    for (int j = 0; j < count; ++j) out[j] = explog::expm1UsualSecond(k[j], r[j], tail[j]);
+    expHalves(
+        count, v, out, [](double x) { return explog::expm1UsualFirst(x); },
+        [](double k, double r, double c) { return explog::expm1UsualSecond(k, r, c); });
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::expm1(v[j]);
   }
