@@ -152,8 +152,6 @@ struct Split {
   return {big ? above : e, big ? half : m1};
 }
 
-// log(2^k m) + c for m as `split` gives it and a c far smaller than the
-// result's last place: c is added before the last rounding.
 // The series of logOf for f = m - 1 and s = f / (2 + f).
 [[gnu::always_inline]] inline double logSeries(double k, double f, double s, double c) {
   const double z = s * s;
@@ -169,6 +167,8 @@ struct Split {
   return k * LN2HI - ((hfsq - (s * (hfsq + R) + (k * LN2LO + c))) - f);
 }
 
+// log(2^k m) + c for m as `split` gives it and a c far smaller than the
+// result's last place: c is added before the last rounding.
 [[gnu::always_inline]] inline double logOf(double k, double m, double c) {
   // log(1 + f) = 2 atanh(s) with s = f / (2 + f): a series in s^2 with the
   // minimax coefficients of the classic freely distributable mathematical

@@ -229,10 +229,10 @@ class HeadSolver {
   [[gnu::always_inline]] Outcome test() {
     if (p_.SWNUMS == 1) return ACCEPT;
     const double thetol = p_.THETOL;
-    // A flag as wide as a value, so that the loop vectorises.
+    // A flag as wide as a value and flat vectors (node i at i - 1) with a
+    // counter as wide as an address, so that the loop vectorises and loads
+    // the nodes side by side.
     std::int64_t fails = H_[1] <= HEADTOP_TEST ? 0 : 1;
-    // Flat vectors (node i at i - 1) with a counter as wide as an address,
-    // so that the elements are loaded side by side.
     const double *H = H_.data(), *HOLD = HOLD_.data();
     const double *THETA = THETA_.data(), *THETOLD = THETOLD_.data();
     for (long j = 0; j < n_; ++j) {

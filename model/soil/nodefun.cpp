@@ -22,12 +22,8 @@ namespace {
 // same bits with fewer operations) where all its arguments are in its usual
 // range.
 
-// Each function in the usual form where `usual` (all its arguments in the
-// usual range), in its two halves one after the other over the nodes;
-// otherwise in the general form.
-
-// An exponential's two halves: first(v) the reduced argument, second(k, r, c)
-// the result.
+// An exponential's two halves one after the other over the nodes: first(v)
+// the reduced argument, second(k, r, c) the result.
 template <class First, class Second>
 [[gnu::always_inline]] inline void expHalves(int count, const double* __restrict v,
                                              double* __restrict out, First first,
@@ -42,6 +38,8 @@ template <class First, class Second>
   for (int j = 0; j < count; ++j) out[j] = second(k[j], r[j], c[j]);
 }
 
+// Each function in its usual form where `usual` (all its arguments in the
+// usual range), by its two halves; otherwise in the general form.
 [[gnu::always_inline]] inline void expOf(int count, bool usual, const double* __restrict v,
                                          double* __restrict out) {
   if (usual) {
@@ -64,7 +62,8 @@ template <class First, class Second>
   }
 }
 
-// The two halves of the usual logarithm (first: that of log or log1p).
+// The two halves of the usual logarithm one after the other over the nodes
+// (first: that of log or log1p).
 template <class First>
 [[gnu::always_inline]] inline void logHalves(int count, const double* __restrict v,
                                              double* __restrict out, First first) {
