@@ -216,38 +216,35 @@ struct OnePlus {
 // bits as the functions above, with fewer operations. A caller tests a group
 // of arguments with the `usual...` test and takes these where all pass.
 //
-// The usual forms also come in two halves, for loops over many values: the
-// first half up to the reduction (exp), the series (expm1) or the division
-// (log), the second from there to the result. A loop that takes one half at
-// all the values before the other waits for shorter chains of operations than
-// one that takes each value whole, so that the processor has more values
-// under way at once.
+// The usual forms also come in parts, for loops over many values: the
+// logarithm in two halves (up to the division, and the series), the
+// exponential and expm1 in three (the reduction, the series, the result). A
+// loop that takes one part at all the values before the next waits for
+// shorter chains of operations than one that takes each value whole, so that
+// the processor has more values under way at once.
 [[gnu::always_inline]] inline bool usualExp(double x) { return x >= -708.0 && x <= 709.0; }
-// k, r and c of x = k ln 2 + r + c.
-using ExpHalf = detail::Reduced;
-[[gnu::always_inline]] inline ExpHalf expUsualFirst(double x) { return detail::reduce(x); }
-[[gnu::always_inline]] inline double expUsualSecond(double k, double r, double c) {
-  // 2^k with -1021 <= k <= 1023 scales the factor exactly in one product.
-  return detail::expFactor({k, r, c}) * detail::pow2(k);
-}
-[[gnu::always_inline]] inline double expUsual(double x) {
-  const ExpHalf d = expUsualFirst(x);
-  return expUsualSecond(d.k, d.r, d.c);
-}
-
 [[gnu::always_inline]] inline bool usualExpm1(double x) { return x >= -36.0 && x < 0.0; }
-// k and r of the reduction, and as c the tail e^r - 1 - r plus the
-// reduction's error.
-[[gnu::always_inline]] inline ExpHalf expm1UsualFirst(double x) {
-  const detail::Reduced d = detail::reduce(x);
-  return {d.k, d.r, detail::expm1Tail(d.r) + d.c};
+// The reduction x = k ln 2 + r + c, the same for both functions.
+using ExpReduced = detail::Reduced;
+[[gnu::always_inline]] inline ExpReduced expUsualFirst(double x) { return detail::reduce(x); }
+// The series' e^r - 1 - r plus the reduction's error c: the tail of both.
+[[gnu::always_inline]] inline double expUsualTail(double r, double c) {
+  return detail::expm1Tail(r) + c;
+}
+[[gnu::always_inline]] inline double expUsualSecond(double k, double r, double tail) {
+  // 2^k with -1021 <= k <= 1023 scales the factor exactly in one product.
+  return (1.0 + (r + tail)) * detail::pow2(k);
 }
 [[gnu::always_inline]] inline double expm1UsualSecond(double k, double r, double tail) {
   return k == 0.0 ? r + tail : detail::expm1Scaled(k, r, tail);
 }
+[[gnu::always_inline]] inline double expUsual(double x) {
+  const ExpReduced d = expUsualFirst(x);
+  return expUsualSecond(d.k, d.r, expUsualTail(d.r, d.c));
+}
 [[gnu::always_inline]] inline double expm1Usual(double x) {
-  const ExpHalf e = expm1UsualFirst(x);
-  return expm1UsualSecond(e.k, e.r, e.c);
+  const ExpReduced d = expUsualFirst(x);
+  return expm1UsualSecond(d.k, d.r, expUsualTail(d.r, d.c));
 }
 
 [[gnu::always_inline]] inline bool usualLog(double x) {

@@ -22,30 +22,29 @@ namespace {
 // same bits with fewer operations) where all its arguments are in its usual
 // range.
 
-// An exponential's two halves one after the other over the nodes: first(v)
-// the reduced argument, second(k, r, c) the result.
-template <class First, class Second>
-[[gnu::always_inline]] inline void expHalves(int count, const double* __restrict v,
-                                             double* __restrict out, First first,
-                                             Second second) {
-  double k[MACP], r[MACP], c[MACP];
+// The usual exponential or expm1 in its three parts one after the other over
+// the nodes; second(k, r, tail) gives the result.
+template <class Second>
+[[gnu::always_inline]] inline void expParts(int count, const double* __restrict v,
+                                            double* __restrict out, Second second) {
+  double k[MACP], r[MACP], t[MACP];
   for (int j = 0; j < count; ++j) {
-    const explog::ExpHalf d = first(v[j]);
+    const explog::ExpReduced d = explog::expUsualFirst(v[j]);
     k[j] = d.k;
     r[j] = d.r;
-    c[j] = d.c;
+    t[j] = d.c;
   }
-  for (int j = 0; j < count; ++j) out[j] = second(k[j], r[j], c[j]);
+  for (int j = 0; j < count; ++j) t[j] = explog::expUsualTail(r[j], t[j]);
+  for (int j = 0; j < count; ++j) out[j] = second(k[j], r[j], t[j]);
 }
 
 // Each function in its usual form where `usual` (all its arguments in the
-// usual range), by its two halves; otherwise in the general form.
+// usual range), by its parts; otherwise in the general form.
 [[gnu::always_inline]] inline void expOf(int count, bool usual, const double* __restrict v,
                                          double* __restrict out) {
   if (usual) {
-    expHalves(
-        count, v, out, [](double x) { return explog::expUsualFirst(x); },
-        [](double k, double r, double c) { return explog::expUsualSecond(k, r, c); });
+    expParts(count, v, out,
+             [](double k, double r, double t) { return explog::expUsualSecond(k, r, t); });
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::exp(v[j]);
   }
@@ -54,9 +53,8 @@ template <class First, class Second>
 [[gnu::always_inline]] inline void expm1Of(int count, bool usual, const double* __restrict v,
                                            double* __restrict out) {
   if (usual) {
-    expHalves(
-        count, v, out, [](double x) { return explog::expm1UsualFirst(x); },
-        [](double k, double r, double c) { return explog::expm1UsualSecond(k, r, c); });
+    expParts(count, v, out,
+             [](double k, double r, double t) { return explog::expm1UsualSecond(k, r, t); });
   } else {
     for (int j = 0; j < count; ++j) out[j] = explog::expm1(v[j]);
   }
