@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "soil/nodefun.h"
 #include "soil/tridag.h"
 
 using namespace vado;
@@ -48,12 +49,23 @@ void expectDenseSolution(int n, const std::vector<double>& a, const std::vector<
     if (i > 1) m[i - 1][i - 2] = A[i];
     if (i < n) m[i - 1][i] = C[i];
   }
-  int ierr = 7;  // a success leaves it as it was
-  TRIDAG(n, A, B, C, F, U, ierr);
-  EXPECT_EQ(ierr, 7) << n;
-  std::vector<double> u = denseSolve(m, f);
-  for (int i = 1; i <= n; ++i) {
-    EXPECT_NEAR(U[i], u[i - 1], 1e-9 * (1 + std::fabs(u[i - 1]))) << n << " " << i;
+  const std::vector<double> u = denseSolve(m, f);
+  // Every processor path gives the same bits.
+  std::vector<double> first;
+  for (NodePath path : {NodePath::BASE, NodePath::AVX2}) {
+    if (!pathAvailable(path)) continue;
+    limitNodePath(path);
+    int ierr = 7;  // a success leaves it as it was
+    TRIDAG(n, A, B, C, F, U, ierr);
+    limitNodePath(NodePath::AVX2);
+    EXPECT_EQ(ierr, 7) << n;
+    for (int i = 1; i <= n; ++i) {
+      EXPECT_NEAR(U[i], u[i - 1], 1e-9 * (1 + std::fabs(u[i - 1]))) << n << " " << i;
+      if (!first.empty()) {
+        EXPECT_EQ(U[i], first[i - 1]) << n << " " << i;
+      }
+    }
+    first.assign(&U[1], &U[1] + n);
   }
 }
 
