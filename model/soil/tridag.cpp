@@ -44,13 +44,12 @@ void fromTop(int N, FView<const double, 1> a, FView<const double, 1> b, FView<co
 
 // Work vectors of the elimination in four chains, indexed by row: the
 // elimination factor g, the eliminated right side y and the eliminated
-// coupling column s, and the pivot; the substitution turns y and s into their
-// solutions. Every element read has been written first.
+// coupling column s; the substitution turns y and s into their solutions.
+// Every element read has been written first.
 struct Eliminated {
   double g[MACP + 1];
   double y[MACP + 1];
   double s[MACP + 1];
-  double pivot[MACP + 1];
 };
 
 // A chain of the elimination, running down (dir = +1: back = A, ahead = C)
@@ -70,8 +69,8 @@ struct Chain {
 [[gnu::always_inline]] inline Chain firstRow(FView<const double, 1> back,
                                              FView<const double, 1> ahead, int dir, int row,
                                              double coupling, FView<const double, 1> b,
-                                             FView<const double, 1> f, Eliminated& e) {
-  e.pivot[row] = b[row];
+                                             FView<const double, 1> f, Eliminated& e, bool& ok) {
+  ok &= std::fabs(b[row]) >= SMALLEST_PIVOT;
   const double r = 1.0 / b[row];
   const Chain ch{back, ahead, dir, row, r, f[row] * r, coupling * r};
   e.g[row] = ahead[row] * r;
@@ -88,10 +87,10 @@ struct Chain {
 // out (COUPLED false).
 template <bool COUPLED>
 [[gnu::always_inline]] inline void nextRow(Chain& ch, FView<const double, 1> b,
-                                           FView<const double, 1> f, Eliminated& e) {
+                                           FView<const double, 1> f, Eliminated& e, bool& ok) {
   const int i = ch.row + ch.dir;
   const double p = b[i] - ch.back[i] * ch.ahead[ch.row] * ch.r;
-  e.pivot[i] = p;
+  ok &= std::fabs(p) >= SMALLEST_PIVOT;
   ch.r = 1.0 / p;
   ch.y = (f[i] - ch.back[i] * ch.y) * ch.r;
   ch.row = i;
@@ -107,10 +106,10 @@ template <bool COUPLED>
 // chains then hold its solutions for the substitution.
 [[gnu::always_inline]] inline void meetingRow(Chain& down, Chain& up, FView<const double, 1> a,
                                               FView<const double, 1> b, FView<const double, 1> c,
-                                              FView<const double, 1> f, Eliminated& e) {
+                                              FView<const double, 1> f, Eliminated& e, bool& ok) {
   const int k = down.row + 1;
   const double gamma = b[k] - a[k] * c[k - 1] * down.r - c[k] * a[k + 1] * up.r;
-  e.pivot[k] = gamma;
+  ok &= std::fabs(gamma) >= SMALLEST_PIVOT;
   const double r = 1.0 / gamma;
   e.y[k] = (f[k] - a[k] * down.y - c[k] * up.y) * r;
   e.s[k] = (-(a[k] * down.s) - c[k] * up.s) * r;
@@ -146,27 +145,23 @@ template <bool COUPLED>
   const int h = (N - 2) / 4, longer = (N - 2) % 4;
   const int k1 = 1 + h + (longer > 0);
   const int m = k1 + h + (longer > 1);
-  Chain ch[4] = {firstRow(a, c, +1, 1, 0.0, b, f, e),
-                 firstRow(c, a, -1, m, c[m], b, f, e),
-                 firstRow(a, c, +1, m + 1, a[m + 1], b, f, e),
-                 firstRow(c, a, -1, N, 0.0, b, f, e)};
+  bool ok = true;
+  Chain ch[4] = {firstRow(a, c, +1, 1, 0.0, b, f, e, ok),
+                 firstRow(c, a, -1, m, c[m], b, f, e, ok),
+                 firstRow(a, c, +1, m + 1, a[m + 1], b, f, e, ok),
+                 firstRow(c, a, -1, N, 0.0, b, f, e, ok)};
   for (int step = 1; step < h; ++step) {
-    nextRow<false>(ch[0], b, f, e);
-    nextRow<true>(ch[1], b, f, e);
-    nextRow<true>(ch[2], b, f, e);
-    nextRow<false>(ch[3], b, f, e);
+    nextRow<false>(ch[0], b, f, e, ok);
+    nextRow<true>(ch[1], b, f, e, ok);
+    nextRow<true>(ch[2], b, f, e, ok);
+    nextRow<false>(ch[3], b, f, e, ok);
   }
-  if (longer > 0) nextRow<false>(ch[0], b, f, e);
-  if (longer > 1) nextRow<true>(ch[1], b, f, e);
-  if (longer > 2) nextRow<true>(ch[2], b, f, e);
-  meetingRow(ch[0], ch[1], a, b, c, f, e);
-  meetingRow(ch[2], ch[3], a, b, c, f, e);
-  // Every row has had its pivot. They are tested here, in a flag as wide as
-  // a value so that the loop vectorises, and not on the chains, where the
-  // tests took as many instructions as a row's arithmetic.
-  double passes = 1.0;
-  for (int j = 1; j <= N; ++j) passes = std::fabs(e.pivot[j]) >= SMALLEST_PIVOT ? passes : 0.0;
-  if (passes == 0.0) return false;
+  if (longer > 0) nextRow<false>(ch[0], b, f, e, ok);
+  if (longer > 1) nextRow<true>(ch[1], b, f, e, ok);
+  if (longer > 2) nextRow<true>(ch[2], b, f, e, ok);
+  meetingRow(ch[0], ch[1], a, b, c, f, e, ok);
+  meetingRow(ch[2], ch[3], a, b, c, f, e, ok);
+  if (!ok) return false;
   if (longer > 0) substitute<false>(ch[0], e);
   if (longer > 1) substitute<true>(ch[1], e);
   if (longer > 2) substitute<true>(ch[2], e);
