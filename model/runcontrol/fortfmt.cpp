@@ -34,6 +34,34 @@ void place(std::string& out, std::string_view field, int w) {
   if (char* at = fieldAt(out, field.size(), w)) field.copy(at, field.size());
 }
 
+// The numbers' fields are written from their last character backwards into a
+// buffer whose last BLANKROOM characters start blank (blankTail), so that a
+// field of up to BLANKROOM columns that ends there goes to the record in one
+// append of w characters, its padding included, instead of a padding of the
+// record and a copy into it.
+constexpr int BLANKROOM = 16;
+
+void blankTail(char* end) { std::fill_n(end - BLANKROOM, BLANKROOM, ' '); }
+
+// place() of a field that ends at `end` of such a buffer.
+void placeTail(std::string& out, std::string_view field, int w, const char* end) {
+  const int size = static_cast<int>(field.size());
+  if (w > 0 && w <= BLANKROOM && size <= w && field.data() + size == end) {
+    out.append(end - w, static_cast<std::size_t>(w));
+  } else {
+    place(out, field, w);
+  }
+}
+
+// Writes the decimal digits of q before p, at least one, and returns the first.
+char* digitsBefore(char* p, std::uint64_t q) {
+  do {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  return p;
+}
+
 // NaN and infinities as the compiler writes them.
 bool putSpecial(std::string& out, double value, int w) {
   if (std::isfinite(value)) return false;
@@ -126,10 +154,7 @@ std::span<char> fixedField(double value, int d, char* buf) {
     char* p = end;
     for (int k = 0; k < d; ++k, q /= 10) *--p = static_cast<char>('0' + q % 10);
     *--p = '.';
-    do {
-      *--p = static_cast<char>('0' + q % 10);
-      q /= 10;
-    } while (q != 0);
+    p = digitsBefore(p, q);
     if (negative) *--p = '-';
     return {p, end};
   }
@@ -164,22 +189,34 @@ std::string_view fitFraction(std::span<char> field, int w) {
 void putI(std::string& out, long long value, int w, int m) {
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                  : static_cast<unsigned long long>(value);
-  char digits[20];
-  std::size_t n = 0;  // Iw.0 writes no digit for a zero
-  if (!(m == 0 && value == 0)) {
-    n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+  // The digits at the end of a buffer, then the zeros of Iw.m and the sign
+  // in front of them where they fit within its blank tail.
+  char buf[BLANKROOM + 20];
+  char* const end = buf + sizeof buf;
+  blankTail(end);
+  char* p = end;
+  if (!(m == 0 && value == 0)) p = digitsBefore(p, magnitude);  // Iw.0 writes no digit for a zero
+  const int n = static_cast<int>(end - p);
+  const int zeros = n > 0 && m > n ? m - n : 0;
+  const int sign = value < 0 ? 1 : 0;
+  if (sign + zeros + n <= BLANKROOM) {
+    p -= zeros;
+    std::fill_n(p, zeros, '0');
+    if (sign == 1) *--p = '-';
+    placeTail(out, std::string_view(p, static_cast<std::size_t>(end - p)), w, end);
+    return;
   }
-  const std::size_t zeros = n > 0 && m > static_cast<int>(n) ? static_cast<std::size_t>(m) - n : 0;
-  char* at = fieldAt(out, (value < 0 ? 1 : 0) + zeros + n, w);
+  char* at = fieldAt(out, static_cast<std::size_t>(sign + zeros + n), w);
   if (at == nullptr) return;
-  if (value < 0) *at++ = '-';
-  std::copy_n(digits, n, std::fill_n(at, zeros, '0'));
+  if (sign == 1) *at++ = '-';
+  std::copy(p, end, std::fill_n(at, zeros, '0'));
 }
 
 void putF(std::string& out, double value, int w, int d) {
   if (putSpecial(out, value, w)) return;
   char buf[FIXEDROOM];
-  place(out, fitFraction(fixedField(value, d, buf), w), w);
+  blankTail(buf + FIXEDROOM);
+  placeTail(out, fitFraction(fixedField(value, d, buf), w), w, buf + FIXEDROOM);
 }
 
 void putE(std::string& out, double value, int w, int d, int e, char letter) {

@@ -120,6 +120,14 @@ TEST(FortranFormat, IntegersTextsAndSpecialValues) {
   EXPECT_EQ(fmtI(-42, 0), "-42");
   EXPECT_EQ(fmtI(std::numeric_limits<int>::min(), 5), "*****");
   EXPECT_EQ(fmtI(3, 10), "         3");
+  // Fields appended to a record, narrow and wider than sixteen columns.
+  std::string row = "x";
+  putF(row, -1.25, 7, 2);
+  putI(row, 42, 3, 3);
+  putI(row, -7, 20, 18);
+  putF(row, 0.5, 17, 1);
+  putI(row, 5, 17);
+  EXPECT_EQ(row, "x  -1.25042 -000000000000000007              0.5                5");
   std::string s;
   putA(s, "ab", 5);
   putX(s, 2);
