@@ -34,8 +34,11 @@ void ExpectWindowFitsAndKeepsItsSize(const std::function<void(Form&)>& load) {
       EXPECT_GE(grid->horizontalHeader()->sectionSize(col), grid->horizontalHeader()->sectionSizeHint(col))
           << grid->objectName().toStdString() << " column " << col;
   auto spinsWhole = [&] {
-    for (QSpinBox* spin : form.template findChildren<QSpinBox*>())
-      if (spin->isVisible()) EXPECT_EQ(spin->width(), spin->sizeHint().width()) << spin->objectName().toStdString();
+    for (QSpinBox* spin : form.template findChildren<QSpinBox*>()) {
+      if (spin->isVisible()) {
+        EXPECT_EQ(spin->width(), spin->sizeHint().width()) << spin->objectName().toStdString();
+      }
+    }
   };
   spinsWhole();
   load(form);
