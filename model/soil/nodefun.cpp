@@ -214,29 +214,9 @@ using Unusual = std::int64_t;
   for (int j = 0; j < count; ++j) k[j] = ks[j] * se[j] * (f[j] * f[j]);
 }
 
-// The functions above run compiled once for every x86-64 processor (two
-// nodes at a time) and once for processors with AVX2 and FMA (four at a
-// time, one instruction for each fused multiply-add); both give the same
-// bits. run<F>(path, ...) takes the compilation for `path` if the processor
-// has it, fastest() the best it has.
-bool useAvx2(NodePath path) { return path == NodePath::AVX2 && pathAvailable(path); }
-
-template <auto F, class... Args>
-void onBase(Args... args) {
-  F(args...);
-}
-template <auto F, class... Args>
-[[gnu::target("avx2,fma")]] void onAvx2(Args... args) {
-  F(args...);
-}
-template <auto F, class... Args>
-void run(NodePath path, Args... args) {
-  if (useAvx2(path)) {
-    onAvx2<F>(args...);
-  } else {
-    onBase<F>(args...);
-  }
-}
+// The functions above run through onPath: two nodes at a time on every
+// x86-64 processor, four at a time (one instruction for each fused
+// multiply-add) on one with AVX2 and FMA; both give the same bits.
 
 bool middleRange(double se) { return !(se > 0.99) && !(se < 0.001); }
 
@@ -252,7 +232,7 @@ double lambdaOf(const HYDPAR& hyd, int L) { return hyd.COFGEN(5, L) / hyd.COFGEN
 // Retention curve of the closed form with the given parameters.
 double closedTheta(double h, double thr, double ths, double alpha, double n, double m) {
   double theta, cap, xn, lxn, l1;
-  run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap, &xn, &lxn,
+  onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap, &xn, &lxn,
                          &l1);
   return theta;
 }
@@ -330,7 +310,7 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
     double alpha = nodes.ALFAMG[i];
     if (profil.SWMOBI != 1) {
       double theta, c, xn, lxn, l1;
-      run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &nodes.THETAR[i],
+      onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &nodes.THETAR[i],
                              &nodes.THETAS[i], &theta, &c, &xn, &lxn, &l1);
       return c;
     }
@@ -373,19 +353,19 @@ void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& 
   }
   const double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
   double xn, lxn, l1;
-  run<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i],
+  onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i],
                          &nodes.THETAS[i], &nodes.THETA[i], &capacity, &xn, &lxn, &l1);
 }
 
 double closedSaturation(double h, double alpha, double n, double m) {
   double x, lxn, xn, l1, se;
-  run<saturationsOf>(fastestPath(), 1, &n, &m, &h, &alpha, &x, &lxn, &xn, &l1, &se);
+  onPath<saturationsOf>(fastestPath(), 1, &n, &m, &h, &alpha, &x, &lxn, &xn, &l1, &se);
   return se;
 }
 
 double closedConductivity(double se, double ks, double lambda, double m) {
   double k;
-  run<middleConductivitiesOf>(fastestPath(), 1, &ks, &lambda, &m, &se, &k);
+  onPath<middleConductivitiesOf>(fastestPath(), 1, &ks, &lambda, &m, &se, &k);
   return k;
 }
 
@@ -481,12 +461,12 @@ void closedColumn(int n, const NODES& nodes, const HYDPAR& hyd, CLOSEDCOLUMN& co
 
 void THEDMCNODES(int n, NODES& nodes, CLOSEDCOLUMN& column, Arr<double, MACP>& CAPNOD,
                  NodePath path) {
-  run<columnThetas>(path, n, &nodes, &column, &CAPNOD);
+  onPath<columnThetas>(path, n, &nodes, &column, &CAPNOD);
 }
 
 void HCONODES(int n, const NODES& nodes, const CLOSEDCOLUMN& column, Arr<double, MACP>& KNODE,
               NodePath path) {
-  run<columnConductivities>(path, n, &nodes, &column, &KNODE);
+  onPath<columnConductivities>(path, n, &nodes, &column, &KNODE);
 }
 
 }  // namespace vado

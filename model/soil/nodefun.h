@@ -51,6 +51,24 @@ bool pathAvailable(NodePath path);
 NodePath fastestPath();
 void limitNodePath(NodePath most);
 
+// F(args...) compiled once for every x86-64 processor and once for those with
+// AVX2 and FMA, F inlined into both (the arithmetic the same, the
+// instructions of the processor): onPath<F>(path, ...) takes the compilation
+// for `path` if the processor has it.
+template <auto F, class... Args>
+auto onBase(Args... args) {
+  return F(args...);
+}
+template <auto F, class... Args>
+[[gnu::target("avx2,fma")]] auto onAvx2(Args... args) {
+  return F(args...);
+}
+template <auto F, class... Args>
+auto onPath(NodePath path, Args... args) {
+  if (path == NodePath::AVX2 && pathAvailable(path)) return onAvx2<F>(args...);
+  return onBase<F>(args...);
+}
+
 // What the column functions below keep of a closed-form column: each node's
 // layer coefficients (n, m, Ks, lambda, KSAT, KSAT99), which closedColumn
 // sets once the layers' functions are read, and the terms of the closed form

@@ -181,21 +181,6 @@ template <bool COUPLED>
   return true;
 }
 
-// The elimination in four chains runs compiled for every x86-64 processor and
-// once more for processors with AVX2 and FMA, whose three-operand
-// instructions copy no registers and whose loops over all rows take four at a
-// time; both give the same bits.
-bool inFourChainsOnBase(int N, FView<const double, 1> a, FView<const double, 1> b,
-                        FView<const double, 1> c, FView<const double, 1> f, FView<double, 1> u) {
-  return inFourChains(N, a, b, c, f, u);
-}
-[[gnu::target("avx2,fma")]] bool inFourChainsOnAvx2(int N, FView<const double, 1> a,
-                                                    FView<const double, 1> b,
-                                                    FView<const double, 1> c,
-                                                    FView<const double, 1> f, FView<double, 1> u) {
-  return inFourChains(N, a, b, c, f, u);
-}
-
 }  // namespace
 
 void TRIDAG(int N, const Arr<double, MACP>& A, const Arr<double, MACP>& B,
@@ -210,12 +195,11 @@ void TRIDAG(int N, const Arr<double, MACP>& A, const Arr<double, MACP>& B,
   }
   // The elimination in four chains meets other pivots than the one from the
   // top; where one of them vanishes, the system is solved from the top,
-  // whose pivots decide whether it fails.
-  if (N >= FOUR_CHAIN_ROWS) {
-    const bool solved = fastestPath() == NodePath::AVX2 ? inFourChainsOnAvx2(N, a, b, c, f, u)
-                                                        : inFourChainsOnBase(N, a, b, c, f, u);
-    if (solved) return;
-  }
+  // whose pivots decide whether it fails. It runs compiled for the fastest
+  // processor path (with AVX2 the three-operand instructions copy no
+  // registers and the loops over all rows take four at a time), with the same
+  // bits on each.
+  if (N >= FOUR_CHAIN_ROWS && onPath<inFourChains>(fastestPath(), N, a, b, c, f, u)) return;
   fromTop(N, a, b, c, f, u, IERR);
 }
 
