@@ -81,10 +81,13 @@ struct Reduced {
   return onePlusE * pow2(k1) * pow2(k - k1);
 }
 
-// 1 + (e^r - 1) of a reduced argument: the factor that 2^k scales.
-[[gnu::always_inline]] inline double expFactor(const Reduced& d) {
-  return 1.0 + (d.r + (expm1Tail(d.r) + d.c));
-}
+// The series' e^r - 1 - r plus the reduction's error c: the tail of the
+// exponential and of expm1.
+[[gnu::always_inline]] inline double expTail(double r, double c) { return expm1Tail(r) + c; }
+
+// 1 + (e^r - 1) of a reduced argument r with its tail: the factor that 2^k
+// scales.
+[[gnu::always_inline]] inline double expFactor(double r, double tail) { return 1.0 + (r + tail); }
 
 }  // namespace detail
 
@@ -93,7 +96,7 @@ struct Reduced {
 // subnormal range.
 [[gnu::always_inline]] inline double exp(double x) {
   const detail::Reduced d = detail::reduce(x);
-  const double y = detail::scale(detail::expFactor(d), d.k);
+  const double y = detail::scale(detail::expFactor(d.r, detail::expTail(d.r, d.c)), d.k);
   return x > 709.79 ? detail::INF : (x < -745.2 ? 0.0 : y);
 }
 
@@ -125,13 +128,13 @@ namespace detail {
   const Reduced red = reduce(x);
   const Reduced d = {whole ? 0.0 : red.k, whole ? x : red.r, whole ? 0.0 : red.c};
   const double r = d.r;
-  const double tail = expm1Tail(r) + d.c;
+  const double tail = expTail(r, d.c);
   const double e = r + tail;
   // Below k = -53, e^x - 1 is -1 to all digits; above k = 1023, 2^k would
   // overflow: there the scaled factor is taken.
   const double kc = d.k > 1023.0 ? 1023.0 : (d.k < -53.0 ? -53.0 : d.k);
   const double near = expm1Scaled(kc, r, tail);
-  const double far = scale(1.0 + e, d.k) - 1.0;
+  const double far = scale(expFactor(r, tail), d.k) - 1.0;
   const double y = d.k == 0.0 ? e : (kc == d.k ? near : far);
   // Below -40, e^x - 1 is -1 to all digits.
   return x > 709.79 ? INF : (x < -40.0 ? -1.0 : y);
@@ -227,24 +230,22 @@ struct OnePlus {
 // The reduction x = k ln 2 + r + c, the same for both functions.
 using ExpReduced = detail::Reduced;
 [[gnu::always_inline]] inline ExpReduced expUsualFirst(double x) { return detail::reduce(x); }
-// The series' e^r - 1 - r plus the reduction's error c: the tail of both.
-[[gnu::always_inline]] inline double expUsualTail(double r, double c) {
-  return detail::expm1Tail(r) + c;
-}
+// The tail of the series, the same in every form.
+using detail::expTail;
 [[gnu::always_inline]] inline double expUsualSecond(double k, double r, double tail) {
   // 2^k with -1021 <= k <= 1023 scales the factor exactly in one product.
-  return (1.0 + (r + tail)) * detail::pow2(k);
+  return detail::expFactor(r, tail) * detail::pow2(k);
 }
 [[gnu::always_inline]] inline double expm1UsualSecond(double k, double r, double tail) {
   return k == 0.0 ? r + tail : detail::expm1Scaled(k, r, tail);
 }
 [[gnu::always_inline]] inline double expUsual(double x) {
   const ExpReduced d = expUsualFirst(x);
-  return expUsualSecond(d.k, d.r, expUsualTail(d.r, d.c));
+  return expUsualSecond(d.k, d.r, expTail(d.r, d.c));
 }
 [[gnu::always_inline]] inline double expm1Usual(double x) {
   const ExpReduced d = expUsualFirst(x);
-  return expm1UsualSecond(d.k, d.r, expUsualTail(d.r, d.c));
+  return expm1UsualSecond(d.k, d.r, expTail(d.r, d.c));
 }
 
 [[gnu::always_inline]] inline bool usualLog(double x) {

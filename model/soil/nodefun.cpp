@@ -34,7 +34,7 @@ template <class Second>
     r[j] = d.r;
     t[j] = d.c;
   }
-  for (int j = 0; j < count; ++j) t[j] = explog::expUsualTail(r[j], t[j]);
+  for (int j = 0; j < count; ++j) t[j] = explog::expTail(r[j], t[j]);
   for (int j = 0; j < count; ++j) out[j] = second(k[j], r[j], t[j]);
 }
 
@@ -232,8 +232,8 @@ double lambdaOf(const HYDPAR& hyd, int L) { return hyd.COFGEN(5, L) / hyd.COFGEN
 // Retention curve of the closed form with the given parameters.
 double closedTheta(double h, double thr, double ths, double alpha, double n, double m) {
   double theta, cap, xn, lxn, l1;
-  onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap, &xn, &lxn,
-                         &l1);
+  onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &thr, &ths, &theta, &cap, &xn,
+                            &lxn, &l1);
   return theta;
 }
 
@@ -311,7 +311,7 @@ double DMCNODE(int i, double h, const NODES& nodes, const HYDPAR& hyd, const PRO
     if (profil.SWMOBI != 1) {
       double theta, c, xn, lxn, l1;
       onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &alpha, &nodes.THETAR[i],
-                             &nodes.THETAS[i], &theta, &c, &xn, &lxn, &l1);
+                                &nodes.THETAS[i], &theta, &c, &xn, &lxn, &l1);
       return c;
     }
     // Numerical derivative that includes the change of the mobile fraction;
@@ -354,7 +354,7 @@ void THEDMCNODE(int i, double h, NODES& nodes, const HYDPAR& hyd, const PROFIL& 
   const double n = hyd.COFGEN(6, L), m = hyd.COFGEN(7, L);
   double xn, lxn, l1;
   onPath<thetaCapacitiesOf>(fastestPath(), 1, &n, &m, &h, &nodes.ALFAMG[i], &nodes.THETAR[i],
-                         &nodes.THETAS[i], &nodes.THETA[i], &capacity, &xn, &lxn, &l1);
+                            &nodes.THETAS[i], &nodes.THETA[i], &capacity, &xn, &lxn, &l1);
 }
 
 double closedSaturation(double h, double alpha, double n, double m) {
