@@ -185,8 +185,10 @@ void SetAxisScale(QCPAxis* axis, double lower, double upper, double step) {
     }
     fixed->setTickStep(std::max(step, std::abs(upper - lower) / 1000));
     fixed->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-  } else if (fixed && typeid(*fixed) == typeid(QCPAxisTickerFixed)) {
-    axis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+  } else if (fixed) {
+    const QCPAxisTicker& ticker = *fixed;
+    if (typeid(ticker) == typeid(QCPAxisTickerFixed))
+      axis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
   }
 }
 
